@@ -1,0 +1,89 @@
+// Fakes of the platform services for tests: fixed clock and locale, recorded
+// message boxes, shell calls and clipboard text. ScopedFakes installs a set and
+// puts the previous services back when it goes out of scope.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(TDateTime now = 0) : now_(now) {}
+    TDateTime Now() const override { return now_; }
+    void Set(TDateTime now) { now_ = now; }
+
+private:
+    TDateTime now_;
+};
+
+class FakeLocale final : public Locale {
+public:
+    std::array<QString, 7> ShortDayNames() const override {
+        return {QStringLiteral("sön"), QStringLiteral("mån"), QStringLiteral("tis"),
+                QStringLiteral("ons"), QStringLiteral("tor"), QStringLiteral("fre"),
+                QStringLiteral("lör")};
+    }
+    QString LongTimeFormat() const override { return QStringLiteral("HH:mm:ss"); }
+};
+
+class FakeMessageBox final : public MessageBox {
+public:
+    void Show(const QString& text) override { shown.push_back(text); }
+    std::vector<QString> shown;
+};
+
+class FakeShell final : public Shell {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString workingDirectory;
+    };
+    bool OpenUrl(const QString& url) override {
+        opened.push_back(url);
+        return result;
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingDirectory) override {
+        started.push_back({program, arguments, workingDirectory});
+        return result;
+    }
+    std::vector<QString> opened;
+    std::vector<Start> started;
+    bool result = true;
+};
+
+class FakeClipboard final : public Clipboard {
+public:
+    void SetText(const QString& t) override { text = t; }
+    QString text;
+};
+
+// Installs fakes for every service for the lifetime of the object.
+class ScopedFakes {
+public:
+    explicit ScopedFakes(TDateTime now = 0)
+        : clock(std::make_shared<FakeClock>(now)), locale(std::make_shared<FakeLocale>()),
+          messageBox(std::make_shared<FakeMessageBox>()), shell(std::make_shared<FakeShell>()),
+          clipboard(std::make_shared<FakeClipboard>()), saved_(services()) {
+        services() = Services{clock, locale, messageBox, shell, clipboard};
+    }
+    ~ScopedFakes() { services() = std::move(saved_); }
+    ScopedFakes(const ScopedFakes&) = delete;
+    ScopedFakes& operator=(const ScopedFakes&) = delete;
+
+    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<FakeLocale> locale;
+    std::shared_ptr<FakeMessageBox> messageBox;
+    std::shared_ptr<FakeShell> shell;
+    std::shared_ptr<FakeClipboard> clipboard;
+
+private:
+    Services saved_;
+};
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTime>
+#include <QUrl>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Day number of 1899-12-30, the zero of TDateTime, in Qt's Julian day count.
+constexpr qint64 kDateTimeEpochJd = 2415019;
+
+class SystemClock final : public Clock {
+public:
+    TDateTime Now() const override { return toDateTime(QDateTime::currentDateTime()); }
+};
+
+class SystemLocale final : public Locale {
+public:
+    std::array<QString, 7> ShortDayNames() const override {
+        const QLocale locale = QLocale::system();
+        std::array<QString, 7> names;
+        // Qt counts Monday = 1 ... Sunday = 7; ours run Sunday first.
+        for (int i = 0; i < 7; ++i)
+            names[static_cast<std::size_t>(i)] = locale.dayName(i == 0 ? 7 : i, QLocale::ShortFormat);
+        return names;
+    }
+    QString LongTimeFormat() const override {
+        QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+        // The long format may carry a zone name ("t"); the program shows local times without it.
+        format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+        format = format.trimmed();
+        if (!format.contains(QLatin1Char('s')))
+            format = QStringLiteral("HH:mm:ss");
+        return format;
+    }
+};
+
+class QtMessageBox final : public MessageBox {
+public:
+    void Show(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok);
+        box.exec();
+    }
+};
+
+class DesktopShell final : public Shell {
+public:
+    bool OpenUrl(const QString& url) override {
+        return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingDirectory) override {
+        return QProcess::startDetached(program, arguments, workingDirectory);
+    }
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    void SetText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
+} // namespace
+
+std::shared_ptr<Clock> makeSystemClock() { return std::make_shared<SystemClock>(); }
+std::shared_ptr<Locale> makeSystemLocale() { return std::make_shared<SystemLocale>(); }
+std::shared_ptr<MessageBox> makeQtMessageBox() { return std::make_shared<QtMessageBox>(); }
+std::shared_ptr<Shell> makeDesktopShell() { return std::make_shared<DesktopShell>(); }
+std::shared_ptr<Clipboard> makeQtClipboard() { return std::make_shared<QtClipboard>(); }
+
+Services& services() {
+    static Services s{makeSystemClock(), makeSystemLocale(), makeQtMessageBox(), makeDesktopShell(),
+                      makeQtClipboard()};
+    return s;
+}
+
+TDateTime toDateTime(const QDateTime& dt) {
+    const qint64 days = dt.date().toJulianDay() - kDateTimeEpochJd;
+    const double fraction = dt.time().msecsSinceStartOfDay() / 86'400'000.0;
+    // Before the epoch the fraction still counts forward from midnight, as the
+    // date-time value stores it: -1.25 is 1899-12-29 06:00.
+    return days >= 0 ? static_cast<double>(days) + fraction : static_cast<double>(days) - fraction;
+}
+
+QDateTime fromDateTime(TDateTime value) {
+    const double whole = std::trunc(value);
+    const double fraction = std::fabs(value - whole);
+    const QDate date = QDate::fromJulianDay(static_cast<qint64>(whole) + kDateTimeEpochJd);
+    long long msecs = std::llround(fraction * 86'400'000.0);
+    if (msecs >= 86'400'000)
+        msecs = 86'399'999;
+    // Wall-clock fields, not an elapsed time: no daylight-saving shift applies.
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)));
+}
+
+} // namespace platform

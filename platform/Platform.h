@@ -1,0 +1,85 @@
+// The desktop services the program's logic uses, each behind a small interface.
+//
+// The program never asks the desktop directly: handlers reach the clock, the
+// locale, message boxes, the shell and the clipboard through platform::Services,
+// which holds the Qt/Linux implementations by default. Tests install fakes
+// (platform/Fakes.h) so that every handler runs headless with fixed inputs.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+namespace platform {
+
+// Days since 1899-12-30 00:00, fraction = time of day (same as TimeFunc::TDateTime).
+using TDateTime = double;
+
+// Local wall-clock time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual TDateTime Now() const = 0;
+};
+
+// The user's locale as the program shows it.
+class Locale {
+public:
+    virtual ~Locale() = default;
+    // Abbreviated weekday names, index 0 = Sunday ... 6 = Saturday.
+    virtual std::array<QString, 7> ShortDayNames() const = 0;
+    // A time-of-day format with seconds, in QTime::toString() syntax, without a zone name.
+    virtual QString LongTimeFormat() const = 0;
+};
+
+// A modal box with one OK button, captioned with the application title.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void Show(const QString& text) = 0;
+};
+
+// The shell's open and start operations.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens a link (web address, "mailto:" address or document) with the desktop's handler.
+    virtual bool OpenUrl(const QString& url) = 0;
+    // Starts a program file detached, in the given working directory.
+    virtual bool StartProgram(const QString& program, const QStringList& arguments,
+                              const QString& workingDirectory) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void SetText(const QString& text) = 0;
+};
+
+// The services in force. Each pointer is never null: the defaults are the
+// Qt/Linux implementations. Install() swaps one in and returns the previous.
+struct Services {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<Locale> locale;
+    std::shared_ptr<MessageBox> messageBox;
+    std::shared_ptr<Shell> shell;
+    std::shared_ptr<Clipboard> clipboard;
+};
+
+Services& services();
+
+// The Qt/Linux implementations, also usable on their own.
+std::shared_ptr<Clock> makeSystemClock();
+std::shared_ptr<Locale> makeSystemLocale();
+std::shared_ptr<MessageBox> makeQtMessageBox();
+std::shared_ptr<Shell> makeDesktopShell();
+std::shared_ptr<Clipboard> makeQtClipboard();
+
+// Conversions between TDateTime and Qt's local date-time (proleptic Gregorian).
+TDateTime toDateTime(const QDateTime& dt);
+QDateTime fromDateTime(TDateTime value);
+
+} // namespace platform
