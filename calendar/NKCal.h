@@ -268,6 +268,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Column width and row height from the client size: seven of each with six lines between.
+    void ApplySizeRule(QSize client);
+
     // The fields, in the order the component has always kept them.
     int AutumnStart_ = 0;
     TCalendarColors* BackgroundColors_ = nullptr;

@@ -111,7 +111,7 @@ enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 // The drawing surface handed to DrawCell. Rectangles are Qt's (x, y, width, height).
 class TCanvas {
 public:
-    TCanvas(QPainter& painter, const QPalette& palette, const QFont& baseFont);
+    TCanvas(QPainter& painter, const QWidget& widget);
 
     struct TFontState {
         TColor Color = clWindowText;
@@ -143,8 +143,7 @@ public:
 private:
     QColor Resolve(TColor c) const;
     QPainter& painter_;
-    const QPalette& palette_;
-    QFont baseFont_;
+    const QWidget& widget_;
 };
 
 class TCustomGrid : public QWidget {
