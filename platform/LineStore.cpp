@@ -72,7 +72,10 @@ void LineStore::SaveToFile(const QString& path) const {
         throw LineStoreError("cannot write " + path.toStdString() + ": " +
                              file.errorString().toStdString());
     const QByteArray bytes = JoinLines(lines_);
-    if (file.write(bytes) != bytes.size()) {
+    // commit() alone would rename a temporary file whose buffered bytes failed
+    // to reach the disk (a full disk, a size limit): check the write and the
+    // flush before the old file is replaced.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         throw LineStoreError("cannot write " + path.toStdString() + ": " +
                              file.errorString().toStdString());

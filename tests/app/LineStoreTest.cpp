@@ -1,5 +1,7 @@
 #include "platform/LineStore.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,6 +90,28 @@ TEST(LineStore, SaveIntoMissingDirectoryThrows) {
     ASSERT_TRUE(dir.isValid());
     EXPECT_THROW(LineStore({"a"}).SaveToFile(dir.filePath("no/such/obpref.ini")),
                  platform::LineStoreError);
+}
+
+TEST(LineStore, SaveThatCannotWriteEveryByteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    LineStore({"old"}).SaveToFile(path);
+    bool thrown = false;
+    {
+        FileSizeLimit limit;
+        ASSERT_TRUE(limit.Active());
+        try {
+            LineStore({"new", "lines"}).SaveToFile(path);
+        } catch (const platform::LineStoreError&) {
+            thrown = true;
+        }
+    }
+    EXPECT_TRUE(thrown);
+    LineStore in;
+    in.LoadFromFile(path);
+    EXPECT_EQ(in.Lines(), QStringList{"old"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
 }
 
 TEST(LineStore, SetLineGrowsTheStore) {

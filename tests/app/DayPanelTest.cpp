@@ -1,0 +1,89 @@
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+using namespace testing_window;
+
+TEST_F(WindowTest, MonthListLowersTheDayFirst) {
+    struct Case {
+        int y, m, d, month;
+        int day; // the calendar's day afterwards
+    };
+    const Case cases[] = {
+        {2009, 5, 31, 6, 30},
+        {2024, 1, 30, 2, 28}, // 28, not 29, also in a leap year
+        {2009, 3, 31, 2, 28},
+        {2009, 1, 15, 4, 15},
+    };
+    for (const Case& c : cases) {
+        TForm1& f = startLive(at(c.y, c.m, c.d));
+        f.ListBox2->setCurrentRow(c.month - 1); // as the user picks it
+        EXPECT_EQ(f.NKCalendar->Month(), c.month) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(f.NKCalendar->Day(), c.day) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(dayErrors(), 0);
+        form_.reset();
+    }
+}
+
+TEST_F(WindowTest, YearListKeepsTheCalendarOnAnImpossibleLeapDay) {
+    TForm1& f = startLive(at(2008, 2, 29));
+    f.ListBox1->setCurrentRow(2009 - 1600);
+    EXPECT_EQ(f.NKCalendar->Year(), 2008); // the calendar refuses 29 February 2009
+    EXPECT_EQ(f.NKCalendar->Day(), 29);
+    EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), "2009");
+    EXPECT_EQ(dayErrors(), 0);
+    f.ListBox1->setCurrentRow(2012 - 1600);
+    EXPECT_EQ(f.NKCalendar->Year(), 2012);
+}
+
+TEST_F(WindowTest, MoonViewFollowsOnlyWhileTheMonthListAgrees) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    EXPECT_EQ(f.targetSlot, 9);
+    // The calendar moves to February by itself: the month list stays on 1.
+    f.NKCalendar->SetMonth(2);
+    EXPECT_EQ(f.ListBox2->Item(f.ListBox2->ItemIndex()), "1");
+    EXPECT_EQ(f.targetSlot, 9);
+    EXPECT_EQ(f.newmoon->text(), "6");
+    // A click in the calendar still refreshes the Moon view, for the day selected before.
+    f.Button1Click();
+    EXPECT_EQ(f.newmoon->text(), "5"); // February 2000
+}
+
+TEST_F(WindowTest, WeekStartButtonSwitchesAndRecordsLineNine) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    ASSERT_EQ(f.NKCalendar->StartOfWeek(), dowSunday);
+    f.ButtonweekClick();
+    EXPECT_EQ(f.NKCalendar->StartOfWeek(), dowMonday);
+    EXPECT_EQ(f.Memospara.Line(9), "1");
+    f.ButtonweekClick();
+    EXPECT_EQ(f.NKCalendar->StartOfWeek(), dowSunday);
+    EXPECT_EQ(f.Memospara.Line(9), "0");
+}
+
+TEST_F(WindowTest, FishingBoxRecordsLineFiveAndMarksOnceLive) {
+    TForm1& f = start(at(2000, 1, 14));
+    f.Checkfiske->setChecked(true);
+    EXPECT_EQ(f.Memospara.Line(5), "1");
+    EXPECT_FALSE(f.NKCalendar->Marks(1)); // before the first tick nothing refreshes
+    f.Timer4Timer();
+    EXPECT_TRUE(f.NKCalendar->Marks(1));
+    f.Checkfiske->setChecked(false);
+    EXPECT_EQ(f.Memospara.Line(5), "0");
+    EXPECT_FALSE(f.NKCalendar->Marks(1));
+}
+
+TEST_F(WindowTest, DayTimesShowInTheLocalesFormatWithTheZone) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    // The calendar's record, in the zone's time base, as the labels show it.
+    const QString rise = orbelin::TimeText(f.NKCalendar->SunRise());
+    EXPECT_EQ(f.soluppgang->text(), rise);
+    EXPECT_EQ(rise.size(), 8); // HH:mm:ss
+    f.ListBox3->setCurrentRow(14); // one hour further east than the built-in offset
+    EXPECT_EQ(f.soluppgang->text(), orbelin::TimeText(f.NKCalendar->SunRise()));
+    EXPECT_NE(f.soluppgang->text(), rise);
+}
+
+} // namespace
