@@ -72,7 +72,7 @@ fuzz: | deps
 	@for t in settings_fuzz startup_fuzz; do \
 	  mkdir -p $(BUILD_FUZZ)/corpus-$$t && \
 	  echo "== $$t" && \
-	  ASAN_OPTIONS=detect_leaks=0 $(abspath $(BUILD_FUZZ))/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(abspath $(BUILD_FUZZ))/corpus-$$t || exit 1; \
+	  ASAN_OPTIONS=detect_leaks=0 $(abspath $(BUILD_FUZZ))/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$$([ $$t = settings_fuzz ] && echo 65536 || echo 8192) $(abspath $(BUILD_FUZZ))/corpus-$$t || exit 1; \
 	done
 
 bench: build

@@ -4,11 +4,8 @@
 # after a short settling time, under Xvfb.
 #   bench/app/idle-cpu.sh [program] [seconds]
 set -eu
-program=$(readlink -f "${1:-build/app/Orbelin3}")
+. "$(dirname "$0")/xvfb-work.sh"
 seconds=${2:-60}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-printf '30\r\n162\r\n1\r\n13\r\n0\r\n1\r\n0\r\n33\r\n6\r\n1\r\n0\r\n0\r\n' > "$work/obpref.ini"
 cat > "$work/measure.sh" <<'INNER'
 #!/bin/sh
 set -eu

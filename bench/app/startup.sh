@@ -4,12 +4,8 @@
 # with xdotool.
 #   bench/app/startup.sh [program] [runs]
 set -eu
-program=$(readlink -f "${1:-build/app/Orbelin3}")
+. "$(dirname "$0")/xvfb-work.sh"
 runs=${2:-20}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A settings file, so that no message box comes first.
-printf '30\r\n162\r\n1\r\n13\r\n0\r\n1\r\n0\r\n33\r\n6\r\n1\r\n0\r\n0\r\n' > "$work/obpref.ini"
 cat > "$work/measure.sh" <<'INNER'
 #!/bin/sh
 set -eu
