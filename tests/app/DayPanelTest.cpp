@@ -87,3 +87,34 @@ TEST_F(WindowTest, DayTimesShowInTheLocalesFormatWithTheZone) {
 }
 
 } // namespace
+
+namespace {
+
+// Longyearbyen, 78.22° N 15.65° E, in zone +1: the Sun does not set on
+// midsummer day, the Moon neither rises nor sets in the first days of 2000.
+const QStringList kLongyearbyen = {"11", "196", "1", "13", "0", "0", "0", "22", "65",
+                                   "1", "0", "0"};
+
+TEST_F(WindowTest, PolarSummerDayShowsDashForSunriseAndSunset) {
+    writeSettings(kLongyearbyen);
+    TForm1& f = startLive(at(2000, 6, 21));
+    EXPECT_EQ(f.soluppgang->text(), "-");
+    EXPECT_EQ(f.solnedgang->text(), "-");
+    EXPECT_EQ(f.solhogstupp->text(), orbelin::TimeText(f.NKCalendar->SunTransit()));
+    EXPECT_NE(f.solhogstupp->text(), "-");
+}
+
+TEST_F(WindowTest, DayWithoutMoonriseShowsDashForTheMoon) {
+    writeSettings(kLongyearbyen);
+    TForm1& f = startLive(at(2000, 1, 5));
+    EXPECT_EQ(f.uppgang->text(), "-");
+    EXPECT_EQ(f.nedgang->text(), "-");
+    EXPECT_EQ(f.hogstupp->text(), "-");
+    // The day before, the Moon still rises and sets.
+    f.NKCalendar->SetDay(1);
+    EXPECT_NE(f.uppgang->text(), "-");
+    EXPECT_NE(f.uppgang->text(), f.nedgang->text());
+    EXPECT_NE(f.hogstupp->text(), "-");
+}
+
+} // namespace
