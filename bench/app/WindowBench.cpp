@@ -31,7 +31,7 @@ struct World {
         QDir::setCurrent(dir.path());
         QFile f(QStringLiteral("obpref.ini"));
         if (f.open(QIODevice::WriteOnly))
-            f.write("30\r\n162\r\n1\r\n13\r\n0\r\n1\r\n0\r\n33\r\n6\r\n1\r\n0\r\n0\r\n");
+            f.write("30\r\n199\r\n1\r\n13\r\n0\r\n1\r\n0\r\n33\r\n6\r\n1\r\n0\r\n0\r\n");
     }
     int argc = 1;
     char name[8] = "bench";

@@ -118,3 +118,26 @@ TEST_F(WindowTest, DayWithoutMoonriseShowsDashForTheMoon) {
 }
 
 } // namespace
+
+namespace {
+
+int minutesOf(const QString& hhmmss) {
+    const QStringList p = hhmmss.split(':');
+    return p.size() == 3 ? p[0].toInt() * 60 + p[1].toInt() : -1;
+}
+
+TEST_F(WindowTest, StockholmMidsummerTimesArriveWithPlaceAndZone) {
+    // 59°N.33 18°Ö.06, zone +1 without summer time.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "6", "1", "0", "0"});
+    TForm1& f = startLive(at(2000, 6, 21));
+    // Almanac values for Stockholm, 21 June 2000, in CET: sunrise 02:31, the Sun
+    // highest 11:49, sunset 21:08 (tolerance 2 minutes: refraction and rounding).
+    EXPECT_NEAR(minutesOf(f.soluppgang->text()), 2 * 60 + 31, 2);
+    EXPECT_NEAR(minutesOf(f.solhogstupp->text()), 11 * 60 + 49, 2);
+    EXPECT_NEAR(minutesOf(f.solnedgang->text()), 21 * 60 + 8, 2);
+    // Summer time moves all three by one hour.
+    f.Checksommar->setChecked(true);
+    EXPECT_NEAR(minutesOf(f.solhogstupp->text()), 12 * 60 + 49, 2);
+}
+
+} // namespace
