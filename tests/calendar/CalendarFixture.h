@@ -1,8 +1,9 @@
 // Shared pieces of the calendar tests: a QApplication for the widgets, a fixed
-// clock, a calendar whose protected steps the tests can drive, and a recorder
+// clock and zone, a calendar whose protected steps the tests can drive, and a recorder
 // of its notifications.
 #pragma once
 
+#include "astro/TimeFunc.h"
 #include "calendar/NKCal.h"
 #include "calendar/NKUtils.h"
 #include "platform/Fakes.h"
@@ -108,6 +109,8 @@ protected:
     }
 
     platform::ScopedFakes fakes;
+    // The computer's zone, for the season instants: Universal Time unless a test says otherwise.
+    TimeFunc::ScopedTimeZoneQuery zone{TimeFunc::TTimeZoneState{TimeFunc::tziUnknown, 0, 0, 0}};
     std::unique_ptr<TestCalendar> cal;
     std::vector<std::string> events;
 };

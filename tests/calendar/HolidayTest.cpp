@@ -146,3 +146,15 @@ TEST_F(HolidayTest, SeasonOfADay) {
     EXPECT_EQ(cal->SeasonOf(winter), 0);
     EXPECT_EQ(cal->SeasonOf(winter - 1), 3);
 }
+
+TEST_F(HolidayTest, SeasonDaysAreDaysOfTheComputersZone) {
+    // The March equinox of 2011 fell at 23:21 UT on the 20th (Meeus's method), 00:21
+    // on the 21st in Central European Time.
+    Make(Date(2011, 6, 1));
+    EXPECT_EQ(Ymd(cal->SpringStart()), "2011-03-20");
+    TimeFunc::ScopedTimeZoneQuery cet(TimeFunc::TTimeZoneState{TimeFunc::tziStandard, -60, 0, -60});
+    Make(Date(2011, 6, 1));
+    EXPECT_EQ(Ymd(cal->SpringStart()), "2011-03-21");
+    EXPECT_EQ(cal->HolidayOf(gsNone, Date(2011, 3, 21)), -21);
+    EXPECT_EQ(cal->SeasonOf(Date(2011, 3, 20)), 0);
+}
