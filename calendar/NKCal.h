@@ -1,0 +1,310 @@
+// TNKCalendar: the month calendar in which the user picks the day whose Sun and
+// Moon data the window shows. It holds one selected date-time, publishes it as
+// Year, Month and Day, tells its owner around every change (OnBeforeChange ->
+// date stored and Recalculate(0) -> OnChange -> OnMonthChange -> OnYearChange),
+// keeps the day's Sun and Moon record (Recalculate), knows the season start days
+// of the shown year and, on request, the holidays of one of sixteen regions, and
+// draws the month as seven columns by seven rows (a header row of weekday names
+// and six week rows).
+//
+// Conventions at the boundary:
+//  - date-times are TimeFunc::TDateTime (days since 1899-12-30, fraction = time of day);
+//  - Latitude is degrees north positive, Longitude degrees WEST positive (9 E is -9);
+//  - Recalculate's timeZone is hours EAST of Greenwich (local = UT + timeZone);
+//    the internal calls pass 0, so the record holds UT until the owner recalculates;
+//  - weekday numbers run 1 = Sunday ... 7 = Saturday; TDayOfWeek runs dowSunday = 0.
+//  - "now" (the date taken at creation and today's cell) is platform::services().clock.
+#pragma once
+
+#include "astro/TimeFunc.h"
+#include "calendar/NKUtils.h"
+#include "platform/Grid.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QDataStream;
+
+using platform::TColor;
+using platform::clAqua, platform::clBlack, platform::clBlue, platform::clBtnFace,
+    platform::clBtnText, platform::clFuchsia, platform::clGray, platform::clGreen,
+    platform::clHighlight, platform::clHighlightText, platform::clLime, platform::clMaroon,
+    platform::clNavy, platform::clOlive, platform::clPurple, platform::clRed, platform::clSilver,
+    platform::clTeal, platform::clWhite, platform::clWindow, platform::clWindowText,
+    platform::clYellow;
+
+enum TDayOfWeek : std::uint8_t {
+    dowSunday = 0,
+    dowMonday,
+    dowTuesday,
+    dowWednesday,
+    dowThursday,
+    dowFriday,
+    dowSaturday,
+};
+
+// The regions whose holidays the calendar knows; the ordinal indexes StatePositions.
+enum TGermanState : std::uint8_t {
+    gsBaden_Wuerttemberg = 0,
+    gsBayern,
+    gsBerlin,
+    gsBrandenburg,
+    gsBremen,
+    gsHamburg,
+    gsHessen,
+    gsMecklenburg_Vorpommern,
+    gsNiedersachsen,
+    gsNordrhein_Westfalen,
+    gsRheinland_Pfalz,
+    gsSaarland,
+    gsSachsen,
+    gsSachsen_Anhalt,
+    gsSchleswig_Holstein,
+    gsThueringen,
+    gsNone,
+};
+
+// A point of each region: latitude north positive, longitude WEST positive (degrees).
+struct TStatePosition {
+    long double Latitude, Longitude;
+};
+extern const std::array<TStatePosition, 16> StatePositions;
+
+enum TCalendarDrawStyle : std::uint8_t {
+    cdsColorGrid = 0, // coloured cells, header row as buttons
+    cdsMonoGrid,      // the grid's plain painting; the calendar draws only the text
+    cdsButtons,       // every cell a push button
+};
+
+enum TCalendarOption : std::uint8_t {
+    coAutoDeleteMarks = 0, // a month change clears all marks
+    coCalcAstroData,       // Recalculate fills the Sun and Moon record
+    coCalcHolidays,        // holidays are computed, shown and named
+    coGridLines,           // lines between day cells
+    coReadOnly,            // the user cannot select days
+    coFrameSelection,      // the selected day is a frame, not a filled highlight
+    coShowMarks,           // marked days are drawn in the Marked colours
+    coUseCurrentDate,      // the date is still the one taken from the clock
+};
+using TCalendarOptions = platform::TSet<TCalendarOption>;
+
+// Seven colours, one per kind of cell. The calendar owns one set for cell
+// backgrounds and one for cell text.
+class TCalendarColors {
+public:
+    TColor Headers() const { return headers_; }
+    void SetHeaders(TColor c) { headers_ = c; }
+    TColor Holiday() const { return holiday_; }
+    void SetHoliday(TColor c) { holiday_ = c; }
+    TColor Marked() const { return marked_; }
+    void SetMarked(TColor c) { marked_ = c; }
+    TColor Selected() const { return selected_; }
+    void SetSelected(TColor c) { selected_ = c; }
+    TColor Standard() const { return standard_; }
+    void SetStandard(TColor c) { standard_ = c; }
+    TColor Today() const { return today_; }
+    void SetToday(TColor c) { today_ = c; }
+    TColor Weekend() const { return weekend_; }
+    void SetWeekend(TColor c) { weekend_ = c; }
+
+    // Copies the seven values of another set.
+    void Assign(const TCalendarColors& other) { *this = other; }
+    friend bool operator==(const TCalendarColors&, const TCalendarColors&) = default;
+
+    // The calendar's defaults for cell backgrounds and for cell text.
+    static TCalendarColors DefaultBackground();
+    static TCalendarColors DefaultText();
+
+private:
+    TColor headers_ = 0, holiday_ = 0, marked_ = 0, selected_ = 0, standard_ = 0, today_ = 0,
+           weekend_ = 0;
+};
+
+// Streams the seven values in their published order.
+QDataStream& operator<<(QDataStream& s, const TCalendarColors& c);
+QDataStream& operator>>(QDataStream& s, TCalendarColors& c);
+
+// How one cell is painted: every decision DrawCell takes, in one record.
+enum class TCellButton : std::uint8_t { None, Raised, Pushed };
+struct TCellLook {
+    QString Text;           // centred on one line; empty for blank cells
+    bool Bold = false;
+    TColor TextColor = clWindowText;
+    bool Filled = false;    // the calendar fills the cell rectangle with Fill
+    TColor Fill = clWindow; // the brush: the cell's fill, or a button outline's inside
+    TCellButton Button = TCellButton::None; // a push-button face under the text
+    bool ButtonOutline = false;  // the current button cell: an outline in FrameColor
+    bool Frame = false;          // the selected day as a 2-pixel frame in FrameColor
+    TColor FrameColor = clHighlight;
+    int Day = 0;                 // the cell's day of the month, 0 for header and blank cells
+    TimeFunc::TDateTime CellDate = 0; // the cell's date, 0 without a day
+    int HolidayCode = 0;         // what painting stores in DayHolidays[Day]
+};
+
+class TNKCalendar : public platform::TCustomGrid {
+    Q_OBJECT
+public:
+    using TDateTime = TimeFunc::TDateTime;
+    using TNotifyEvent = std::function<void(QObject* sender)>;
+
+    explicit TNKCalendar(QWidget* parent = nullptr);
+    ~TNKCalendar() override;
+
+    // --- the date -----------------------------------------------------------
+    int Year() const { return GetDatePart(1); }
+    void SetYear(int v) { SetDatePart(1, v); }
+    int Month() const { return GetDatePart(2); }
+    void SetMonth(int v) { SetDatePart(2, v); }
+    int Day() const { return GetDatePart(3); }
+    void SetDay(int v) { SetDatePart(3, v); }
+    // 1 = year, 2 = month, 3 = day of SelectedDate; -1 for any other index.
+    int GetDatePart(int index) const;
+    // The writer of Year, Month and Day. Out-of-range values are ignored
+    // (below 1: nothing at all; others after OnBeforeChange). Writing Year may
+    // raise TimeFunc::E_OutOfAlgorithRange for years outside -1000..3000 (after
+    // the date is stored and OnChange/OnMonthChange have fired).
+    void SetDatePart(int index, int value);
+    TDateTime SelectedDate() const { return SelectedDate_; }
+
+    TDayOfWeek StartOfWeek() const { return StartOfWeek_; }
+    void SetStartOfWeek(TDayOfWeek v);
+
+    // --- place, region, options, look ----------------------------------------
+    float Latitude() const { return Latitude_; }   // degrees, north positive
+    void SetLatitude(float v);
+    float Longitude() const { return Longitude_; } // degrees, WEST positive
+    void SetLongitude(float v);
+    TGermanState GermanState() const { return GermanState_; }
+    void SetGermanState(TGermanState v);
+    TCalendarOptions CalendarOptions() const { return CalendarOptions_; }
+    void SetCalendarOptions(TCalendarOptions v);
+    TCalendarDrawStyle DrawStyle() const { return DrawStyle_; }
+    void SetDrawStyle(TCalendarDrawStyle v);
+    bool SaturdayAsSunday() const { return SaturdayAsSunday_; }
+    void SetSaturdayAsSunday(bool v);
+    const TCalendarColors& BackgroundColors() const { return *BackgroundColors_; }
+    void SetBackgroundColors(const TCalendarColors& v); // copies the values
+    const TCalendarColors& TextColors() const { return *TextColors_; }
+    void SetTextColors(const TCalendarColors& v);       // copies the values
+
+    // --- events (called only when assigned; OnClick is the grid's) ------------
+    TNotifyEvent OnBeforeChange;
+    TNotifyEvent OnChange;
+    TNotifyEvent OnMonthChange;
+    TNotifyEvent OnYearChange;
+
+    // --- per-day data ----------------------------------------------------------
+    // Recomputes everything for SelectedDate and puts the current cell on the day.
+    // timeZone: hours east of Greenwich added to the engine's UT rise/set/transit.
+    virtual void Recalculate(double timeZone);
+
+    long double MoonDistance() const { return MoonDistance_; }         // km, at SelectedDate
+    long double MoonIllumination() const { return MoonIllumination_; } // 0..1
+    std::uint8_t MoonPhase() const { return MoonPhase_; } // 0 new, 1 waxing, 2 full, 3 waning
+    TDateTime MoonRise() const { return MoonRise_; }
+    TDateTime MoonSet() const { return MoonSet_; }
+    TDateTime MoonTransit() const { return MoonTransit_; }
+    long double SunDistance() const { return SunDistance_; } // km
+    TDateTime SunRise() const { return SunRise_; }
+    TDateTime SunSet() const { return SunSet_; }
+    TDateTime SunTransit() const { return SunTransit_; }
+
+    std::uint16_t DayOfYear() const { return DayOfYear_; }
+    std::uint16_t WeekOfYear() const { return WeekOfYear_; }
+    std::uint16_t MonthLength() const { return MonthLength_; }
+    std::uint8_t Season() const { return Season_; } // 0 winter, 1 spring, 2 summer, 3 autumn
+    std::uint8_t ZodiacSign() const { return ZodiacSign_; } // 0..11
+    const QString& HolidayName() const { return HolidayName_; }
+    int HolidayCode() const { return HolidayCode_; }
+    int DayHolidays(int day) const; // code painted for day 1..31 of the shown month; 0 outside
+    int FirstDayOffset() const { return FirstDayOffset_; }
+    bool Updating() const { return Updating_; }
+    int WinterStart() const { return WinterStart_; } // day numbers of the season starts
+    int SpringStart() const { return SpringStart_; }
+    int SummerStart() const { return SummerStart_; }
+    int AutumnStart() const { return AutumnStart_; }
+
+    // --- marks -----------------------------------------------------------------
+    // Marks day 1..31 of the shown month (others are ignored) and repaints;
+    // no recalculation and no event.
+    void SetMark(int day, bool value);
+    bool Marks(int day) const; // false outside 1..31
+
+    // --- date knowledge -------------------------------------------------------
+    static std::uint8_t ZodiacOf(TDateTime date);
+    std::uint8_t SeasonOf(TDateTime date) const; // by the season days of the shown year
+    int HolidayOf(TGermanState region, TDateTime date) const;
+    static TDateTime EasterSunday(int year); // 0 when it cannot be encoded
+    // The name of a holiday code: legal holidays 1..17, special days -1..-26, else empty.
+    static QString HolidayNameOf(int code);
+    // The smallest illuminated fraction of 24 hourly samples (0 h .. 23 h) of date's day.
+    static long double DailyMinIllumination(TDateTime date);
+
+    // --- the grid --------------------------------------------------------------
+    QString GetCellText(int col, int row) const;
+    // Every decision of DrawCell for one cell, as it would be painted now.
+    TCellLook CellLook(int col, int row) const;
+
+protected:
+    void SetSelectedDate(TDateTime value);
+    void MoveMonth(int delta);
+    virtual int GetMonthLength() const;
+    virtual void BeforeChange();
+    virtual void Change();
+    virtual void MonthChanged();
+    virtual void YearChanged();
+    void FillSeasonDays();
+    void FillMoonData(TDateTime date, double timeZone);
+    void FillSunData(TDateTime date, double timeZone);
+    void DrawButtonFace(platform::TCanvas& canvas, const QRect& rect, bool pushed);
+
+    bool SelectCell(int col, int row) override;
+    void DrawCell(int col, int row, const QRect& rect, platform::TGridDrawState state) override;
+    void Click() override;
+    void KeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // Column width and row height from the client size: seven of each with six lines between.
+    void ApplySizeRule(QSize client);
+
+    // The fields, in the order the component has always kept them.
+    int AutumnStart_ = 0;
+    TCalendarColors* BackgroundColors_ = nullptr;
+    TGermanState GermanState_ = gsNordrhein_Westfalen;
+    TCalendarOptions CalendarOptions_;
+    TDateTime SelectedDate_ = 0;
+    std::uint16_t DayOfYear_ = 0;
+    std::uint16_t MonthLength_ = 0;
+    TCalendarDrawStyle DrawStyle_ = cdsColorGrid;
+    QString HolidayName_;
+    int HolidayCode_ = 0;
+    std::array<int, 31> DayHolidays_{};
+    float Longitude_ = 0;
+    float Latitude_ = 0;
+    std::array<bool, 31> Marks_{};
+    int FirstDayOffset_ = 0;
+    long double MoonDistance_ = 0;
+    long double MoonIllumination_ = 0;
+    std::uint8_t MoonPhase_ = 0;
+    TDateTime MoonRise_ = 0;
+    TDateTime MoonSet_ = 0;
+    TDateTime MoonTransit_ = 0;
+    bool SaturdayAsSunday_ = false;
+    std::uint8_t Season_ = 0;
+    int SpringStart_ = 0;
+    TDayOfWeek StartOfWeek_ = dowSunday;
+    int SummerStart_ = 0;
+    long double SunDistance_ = 0;
+    TDateTime SunRise_ = 0;
+    TDateTime SunSet_ = 0;
+    TDateTime SunTransit_ = 0;
+    TCalendarColors* TextColors_ = nullptr;
+    bool Updating_ = false;
+    std::uint16_t WeekOfYear_ = 0;
+    int WinterStart_ = 0;
+    std::uint8_t ZodiacSign_ = 0;
+};
