@@ -16,6 +16,7 @@ struct IconStyle {
     QColor rim;         // thin outline of the unlit limb
     double rimWidth;    // pixels
     double brightness;  // multiplies the sunlit surface before tone mapping
+    double lunarLambert; // photometric law, see MoonSurface::Render
 };
 
 // The Moon of `surface` lit as `sun`, on a transparent background.

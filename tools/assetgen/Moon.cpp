@@ -186,7 +186,7 @@ public:
             tintWeight[static_cast<size_t>(b.tint)] += g;
         }
         const double field = (1.0 - outside) + 0.13 * shore_.Fbm(6.0 * p, 5) + 0.09 * shore_.Fbm(25.0 * p, 4, 0.6);
-        MareField f{1.0, SmoothStep(0.26, 0.76, field), 2};
+        MareField f{1.0, SmoothStep(0.34, 0.68, field), 2};
         if (sum > 0) {
             // Deep inside a sea the lava lies darker than near its shores.
             const double depth = SmoothStep(0.6, 1.0, field);
@@ -453,11 +453,11 @@ void MoonSurface::StampRays() {
     }
 }
 
-LinearImage MoonSurface::Render(const Sunlight& sun) const {
+LinearImage MoonSurface::Render(const Sunlight& sun, double lunarLambert) const {
     const double elong = kPi * Clamp01(sun.level);
     const Vec3 toSun{(sun.waxing ? 1.0 : -1.0) * std::sin(elong), 0.0, -std::cos(elong)};
     const int ss = view_.supersample, size = view_.size;
-    const double exposure = 0.94, lunarLambert = 0.55;
+    const double exposure = 0.94;
     // Near full moon the Sun stands behind us and the shadows hide behind the
     // relief that casts them: the relief fades, only the albedo remains.
     const double phaseAngle = kPi - elong;

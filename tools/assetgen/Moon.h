@@ -50,7 +50,10 @@ class MoonSurface {
 public:
     explicit MoonSurface(const MoonView& view);
 
-    LinearImage Render(const Sunlight& sun) const;
+    // lunarLambert mixes Lambert's law (0) with Lommel-Seeliger's (1), which
+    // keeps the lit surface bright up to the terminator; the real Moon is
+    // between the two.
+    LinearImage Render(const Sunlight& sun, double lunarLambert = 0.55) const;
     const MoonView& View() const { return view_; }
 
 private:
