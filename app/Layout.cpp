@@ -6,7 +6,6 @@
 #include "app/Resources.h"
 #include "app/Widgets.h"
 #include "calendar/NKCal.h"
-#include "calendar/NKUtils.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -180,7 +179,11 @@ void SetTimerEnabled(QTimer* timer, bool on) {
 }
 
 QString TimeText(double dateTime) {
-    const double t = NKUtils::TimePart(dateTime);
+    // The rise, set and transit instants are whole days plus fractions added
+    // as plain numbers (the zone offset too), so their time of day counts
+    // forward from the day below them, also before 1899-12-30 where the
+    // date-time's own reading of a negative fraction would run backward.
+    const double t = dateTime - std::floor(dateTime);
     long long ms = std::llround(t * 86'400'000.0);
     if (ms >= 86'400'000)
         ms = 86'399'999;

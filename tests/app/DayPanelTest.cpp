@@ -141,3 +141,20 @@ TEST_F(WindowTest, StockholmMidsummerTimesArriveWithPlaceAndZone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowTest, TimesBefore1900CountForwardFromTheDay) {
+    // Stockholm, zone +1, midsummer 1700: the Sun is highest near 11:49 as in
+    // 2000 (within 3 minutes), and one hour more east moves it one hour later.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "6", "1", "0", "0"});
+    TForm1& f = startLive(at(1700, 6, 21));
+    const int transit = minutesOf(f.solhogstupp->text());
+    EXPECT_NEAR(transit, 11 * 60 + 49, 3);
+    EXPECT_LT(minutesOf(f.soluppgang->text()), transit);
+    EXPECT_GT(minutesOf(f.solnedgang->text()), transit);
+    f.ListBox3->setCurrentRow(14);
+    EXPECT_EQ(minutesOf(f.solhogstupp->text()), transit + 60);
+}
+
+} // namespace
