@@ -92,7 +92,6 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place,
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setGeometry(place);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const QPixmap pm = orbelin::resources::Load(resource);
     if (!pm.isNull())
         l->setPixmap(pm);
