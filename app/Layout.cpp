@@ -75,13 +75,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, int x, int y, const QStr
 
 QLabel* makeRightLabel(QWidget* parent, const QString& name, int right, int y,
                        const QString& text, int pixels, bool bold, const QColor& colour) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFont(windowFont(pixels, bold));
-    setColours(l, colour);
+    QLabel* l = makeLabel(parent, name, right, y, QString(), pixels, bold, colour);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     l->setProperty(kRightEdge, right);
-    l->move(right, y);
     orbelin::SetLabelText(l, text);
     return l;
 }
