@@ -1,0 +1,69 @@
+// The coordinate lists beside the map: whole degrees with the hemisphere,
+// hundredths or minutes of a degree, and the two notations of the place.
+#include "app/orbelin333Unit.h"
+
+#include "app/Places.h"
+#include "app/Settings.h"
+#include "app/Widgets.h"
+
+#include <QLabel>
+
+namespace {
+const QColor kWhite(255, 255, 255);
+const QColor kSilver(192, 192, 192);
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+} // namespace
+
+void TForm1::ApplyListPosition() {
+    mapPointed = false;
+    latDegrees = orbelin::LatitudeDegreesOf(ListLat1->ItemIndex());
+    longDegrees = orbelin::LongitudeDegreesOf(ListLong1->ItemIndex());
+    mapClick();
+}
+
+void TForm1::ListLat1Click() { ApplyListPosition(); }
+void TForm1::ListLong1Click() { ApplyListPosition(); }
+void TForm1::ListLat2Click() { ApplyListPosition(); }
+void TForm1::ListLong2Click() { ApplyListPosition(); }
+
+void TForm1::ListlatdegClick() {
+    ListLat2->SetItemIndex(orbelin::HundredthsOfMinutes(Listlatdeg->ItemIndex()));
+    ListLat2Click();
+}
+
+void TForm1::ListlongdegClick() {
+    ListLong2->SetItemIndex(orbelin::HundredthsOfMinutes(Listlongdeg->ItemIndex()));
+    ListLong2Click();
+}
+
+void TForm1::ShowCoordinateTexts() {
+    const QString lat = ListLat1->Item(ListLat1->ItemIndex());
+    const QString lon = ListLong1->Item(ListLong1->ItemIndex());
+    orbelin::SetLabelText(latlongdec, lat + QStringLiteral(".") + ListLat2->Item(ListLat2->ItemIndex()) +
+                                          QStringLiteral("  ") + lon + QStringLiteral(".") +
+                                          ListLong2->Item(ListLong2->ItemIndex()));
+    const int latMinutes = orbelin::MinutesOfHundredths(ListLat2->ItemIndex());
+    const int longMinutes = orbelin::MinutesOfHundredths(ListLong2->ItemIndex());
+    Listlatdeg->SetItemIndex(latMinutes);
+    Listlongdeg->SetItemIndex(longMinutes);
+    orbelin::SetLabelText(latlongdeg, lat + QStringLiteral("°") + QString::number(latMinutes) +
+                                          QStringLiteral("  ") + lon + QStringLiteral("°") +
+                                          QString::number(longMinutes));
+}
+
+void TForm1::RadioGroup1Click() {
+    const int item = RadioGroup1->ItemIndex();
+    const bool minutes = item == 1;
+    Listlatdeg->setVisible(minutes);
+    Listlongdeg->setVisible(minutes);
+    setTextColour(latlongdec, minutes ? kSilver : kWhite);
+    setTextColour(Labeldec, minutes ? kSilver : kWhite);
+    setTextColour(latlongdeg, minutes ? kWhite : kSilver);
+    setTextColour(Labeldeg, minutes ? kWhite : kSilver);
+    Memospara.SetLine(orbelin::settings::kCoordFormat, QString::number(item));
+}

@@ -1,0 +1,103 @@
+// The day panel: the year and month lists, the fishing and week-start
+// switches, and the times of rise, transit and set of the Moon and the Sun.
+#include "app/orbelin333Unit.h"
+
+#include "app/Settings.h"
+#include "app/Widgets.h"
+#include "calendar/NKCal.h"
+#include "platform/Platform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+void dayError() {
+    platform::services().messageBox->Show(QStringLiteral("Day error, please choose day manually"));
+}
+} // namespace
+
+void TForm1::ShowDayTimes() {
+    orbelin::SetLabelText(uppgang, orbelin::TimeText(NKCalendar->MoonRise()));
+    orbelin::SetLabelText(nedgang, orbelin::TimeText(NKCalendar->MoonSet()));
+    orbelin::SetLabelText(hogstupp, orbelin::TimeText(NKCalendar->MoonTransit()));
+    orbelin::SetLabelText(soluppgang, orbelin::TimeText(NKCalendar->SunRise()));
+    orbelin::SetLabelText(solnedgang, orbelin::TimeText(NKCalendar->SunSet()));
+    orbelin::SetLabelText(solhogstupp, orbelin::TimeText(NKCalendar->SunTransit()));
+    // Equal rise and set, to the second, mean the body does not cross the
+    // horizon that day. The Sun's transit still shows; the Moon's does not.
+    const QString dash = QStringLiteral("-");
+    if (uppgang->text() == nedgang->text()) {
+        orbelin::SetLabelText(uppgang, dash);
+        orbelin::SetLabelText(nedgang, dash);
+        orbelin::SetLabelText(hogstupp, dash);
+    }
+    if (soluppgang->text() == solnedgang->text()) {
+        orbelin::SetLabelText(soluppgang, dash);
+        orbelin::SetLabelText(solnedgang, dash);
+    }
+}
+
+void TForm1::CalendarChange() {
+    try {
+        NKCalendar->Recalculate(zoneOffset);
+        const int month = ListBox2->ItemIndex() < 0 ? -1 : ListBox2->Item(ListBox2->ItemIndex()).toInt();
+        ShowDayTimes();
+        // The Moon view follows only while the month list agrees with the calendar.
+        if (month == NKCalendar->Month())
+            Button1Click();
+    } catch (...) {
+        dayError();
+    }
+}
+
+void TForm1::ListBox1Click() {
+    try {
+        if (ListBox1->ItemIndex() < 0)
+            return;
+        NKCalendar->SetYear(ListBox1->Item(ListBox1->ItemIndex()).toInt());
+        if (startupDone == 1)
+            CalendarChange();
+    } catch (...) {
+        dayError();
+    }
+}
+
+void TForm1::ListBox2Click() {
+    try {
+        if (ListBox2->ItemIndex() < 0)
+            return;
+        const int m = ListBox2->Item(ListBox2->ItemIndex()).toInt();
+        // The day comes down first, so the calendar never meets an impossible
+        // date. February takes 28 also in leap years.
+        if (NKCalendar->Day() > 30 && (m == 4 || m == 6 || m == 9 || m == 11)) {
+            NKCalendar->SetDay(30);
+            NKCalendar->SetMonth(m);
+        }
+        if (NKCalendar->Day() > 28 && m == 2) {
+            NKCalendar->SetDay(28);
+            NKCalendar->SetMonth(2);
+        }
+        NKCalendar->SetMonth(m);
+        if (startupDone == 1)
+            CalendarChange();
+    } catch (...) {
+        dayError();
+    }
+}
+
+void TForm1::CheckfiskeClick() {
+    Memospara.SetLine(orbelin::settings::kFishing,
+                      Checkfiske->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (startupDone == 1)
+        CalendarChange();
+}
+
+void TForm1::ButtonweekClick() {
+    if (NKCalendar->StartOfWeek() == dowMonday) {
+        NKCalendar->SetStartOfWeek(dowSunday);
+        Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("0"));
+    } else {
+        NKCalendar->SetStartOfWeek(dowMonday);
+        Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("1"));
+    }
+}

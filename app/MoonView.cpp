@@ -1,0 +1,99 @@
+// The Moon view: the phase picture and its animation, the illuminated
+// percentage and the distance, the month's phase dates and the fishing days.
+#include "app/orbelin333Unit.h"
+
+#include "app/Widgets.h"
+#include "calendar/NKCal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+
+#include <cmath>
+
+void TForm1::Button1Click() {
+    // 1. No picture shows until the animation's next step.
+    for (int slot = 1; slot <= 31; ++slot)
+        phaseSlots[static_cast<std::size_t>(slot)]->hide();
+
+    // 2. The calendar's day.
+    selDay = static_cast<std::uint16_t>(NKCalendar->Day());
+    selMonth = static_cast<std::uint16_t>(NKCalendar->Month());
+    selYear = static_cast<std::uint16_t>(NKCalendar->Year());
+    phaseDate = {selDay, selMonth, selYear};
+
+    // 3. The engine's values, as the calendar last computed them.
+    orbelin::SetLabelText(
+        OrbelinVarde,
+        QString::number(static_cast<long long>(std::nearbyint(NKCalendar->MoonIllumination() * 100))) +
+            QStringLiteral("%"));
+    orbelin::SetLabelText(
+        mandistans,
+        QString::number(static_cast<long long>(std::nearbyint(NKCalendar->MoonDistance()))) +
+            QStringLiteral(" km"));
+
+    // 4. Only the first refresh finds the year list empty: it moves both lists
+    //    to the calendar's month, by walking down from the top. The walk stops
+    //    at 2400, so a year outside 1600 .. 2400 leaves "2400" selected.
+    const bool synced = ListBox1->ItemIndex() < 0;
+    if (synced) {
+        int year = 0;
+        while (ListBox1->Item(year).toInt() != selYear && ListBox1->Item(year).toInt() < 2400)
+            ++year;
+        ListBox1->SetItemIndex(year);
+        int month = 0;
+        while (ListBox2->Item(month).toInt() != selMonth && ListBox2->Item(month).toInt() < 12)
+            ++month;
+        ListBox2->SetItemIndex(month);
+    }
+
+    // 5, 6. The day's phase level against the next calendar day's picks the slot.
+    const int p0 = orbelin::PhaseLevelOf(phaseDate);
+    selDay = static_cast<std::uint16_t>(selDay + 1);
+    phaseDate.Day = selDay;
+    const int p1 = orbelin::PhaseLevelOf(phaseDate);
+    targetSlot = orbelin::SlotFor(p0, p0 < p1);
+
+    // 7 - 9. The month's phase dates and fishing days.
+    const orbelin::MonthPhases month = orbelin::ScanMonth(selYear, selMonth);
+    orbelin::SetLabelText(newmoon, month.newmoon);
+    orbelin::SetLabelText(firstq, month.firstq);
+    orbelin::SetLabelText(fullmoon, month.fullmoon);
+    orbelin::SetLabelText(lastq, month.lastq);
+    const bool fishing = Checkfiske->isChecked();
+    for (int d = 1; d <= month.days; ++d) {
+        const auto& mark = month.marks[static_cast<std::size_t>(d)];
+        if (!fishing)
+            NKCalendar->SetMark(d, false);
+        else if (mark)
+            NKCalendar->SetMark(d, *mark);
+    }
+
+    // 10. The notification area follows the day only at first and while hidden.
+    if (synced || minimizedToTray == 1)
+        ShowPhaseInTray(targetSlot);
+
+    // 11. The animation walks toward the new slot (not before a minimised start is done).
+    if (startMinimizedPending == 0)
+        orbelin::SetTimerEnabled(Timer1, true);
+}
+
+void TForm1::Timer1Timer() {
+    for (int slot = 1; slot <= 31; ++slot)
+        phaseSlots[static_cast<std::size_t>(slot)]->hide();
+    // One slot per tick by slot number, never around the end.
+    if (shownSlot < targetSlot)
+        ++shownSlot;
+    else if (shownSlot > targetSlot)
+        --shownSlot;
+    if (shownSlot > 31)
+        shownSlot = 1;
+    if (shownSlot < 1)
+        shownSlot = 31;
+    phaseSlots[static_cast<std::size_t>(shownSlot)]->show();
+    if (shownSlot == targetSlot) {
+        orbelin::SetTimerEnabled(Timer1, false);
+        if (minimizedToTray == 1)
+            KeepHiddenInTray();
+    }
+}

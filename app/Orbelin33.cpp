@@ -1,0 +1,28 @@
+// The program entry: the toolkit, the application's title, the one main
+// window, and the event loop until that window closes.
+#include "app/orbelin333Unit.h"
+#include "assets/Assets.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    orbelin::assets::InitResources();
+    // The title captions every message box.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Orbelin 3.3"));
+    QGuiApplication::setApplicationName(QStringLiteral("Orbelin3"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    TForm1 form;
+    Form1 = &form;
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = form.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        form.move(frame.topLeft());
+    }
+    form.show();
+    return QApplication::exec();
+}

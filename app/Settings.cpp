@@ -1,0 +1,72 @@
+#include "app/Settings.h"
+
+namespace orbelin {
+
+const QStringList& BuiltInSettings() {
+    static const QStringList lines = {
+        QStringLiteral("59"), QStringLiteral("-18"), QStringLiteral("1"),  QStringLiteral("12"),
+        QStringLiteral("0"),  QStringLiteral("0"),   QStringLiteral("0"),  QStringLiteral("00"),
+        QStringLiteral("00"), QStringLiteral("0"),   QStringLiteral("0"),  QStringLiteral("0"),
+    };
+    return lines;
+}
+
+std::optional<int> ParseWholeNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 12)
+        return std::nullopt;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        const bool sign = i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'));
+        if (!sign && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = t.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+// The index in line `line` when it is a whole number in [low, high]; otherwise
+// the line takes its built-in text and the built-in index.
+int repairedIndex(QStringList& lines, int line, int low, int high, int builtIn) {
+    if (const auto v = ParseWholeNumber(lines[line]); v && *v >= low && *v <= high)
+        return *v;
+    lines[line] = BuiltInSettings()[line];
+    return builtIn;
+}
+
+} // namespace
+
+StartupValues RepairSettings(QStringList& lines) {
+    using namespace settings;
+    const QStringList& builtIn = BuiltInSettings();
+    while (lines.size() < kCount)
+        lines.append(builtIn[lines.size()]);
+
+    StartupValues v{};
+    v.lat1Index = repairedIndex(lines, kLat1, 0, 179, 59);
+    // The built-in "-18" is no list index but the degrees it names: 18° east, "18°Ö".
+    v.long1Index = repairedIndex(lines, kLong1, 0, 361, 199);
+    v.lat2Index = repairedIndex(lines, kLat2, 0, 99, 0);
+    v.long2Index = repairedIndex(lines, kLong2, 0, 99, 0);
+    // Whole hours of an offset from -12 to +13.5, truncated toward zero.
+    v.zoneHours = repairedIndex(lines, kZoneHours, -12, 13, 1);
+    v.zoneIndex = repairedIndex(lines, kZoneIndex, 0, 24, 12);
+    // The summer hour is added as a number, so only the two flag texts are sound.
+    if (lines[kSummer] != QLatin1String("1") && lines[kSummer] != QLatin1String("0"))
+        lines[kSummer] = builtIn[kSummer];
+    v.summerHour = lines[kSummer] == QLatin1String("1") ? 1 : 0;
+    v.summerTime = lines[kSummer] == QLatin1String("1");
+    v.fishing = lines[kFishing] == QLatin1String("1");
+    v.halfHour = lines[kHalfHour] == QLatin1String("0.5");
+    v.weekStartsSunday = lines[kWeekStart] == QLatin1String("0");
+    v.startMinimized = lines[kStartMinimized] == QLatin1String("1");
+    v.minutesFormat = lines[kCoordFormat] == QLatin1String("1");
+    return v;
+}
+
+} // namespace orbelin

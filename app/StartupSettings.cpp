@@ -1,0 +1,124 @@
+// Start-up, the settings store and its file, and the blink timer's start-up duties.
+#include "app/orbelin333Unit.h"
+
+#include "app/Resources.h"
+#include "app/Settings.h"
+#include "app/Widgets.h"
+#include "calendar/NKCal.h"
+#include "platform/Platform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+void message(const char* text) { platform::services().messageBox->Show(QString::fromUtf8(text)); }
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    BuildDesign();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate() {
+    using namespace orbelin::settings;
+    // 1. The shared state starts afresh.
+    mapPointed = false;
+    restartPending = false;
+    startupDone = 0;
+    startMinimizedPending = 0;
+
+    // 2. The settings file replaces the built-in lines; any line it lacks or
+    //    holds damaged takes its built-in value.
+    Memospara.SetLines(orbelin::BuiltInSettings());
+    try {
+        Memospara.LoadFromFile(QString::fromLatin1(kSettingsFile));
+    } catch (const platform::LineStoreError&) {
+        message("An error occurred while loading preferences");
+        Memospara.SetLines(orbelin::BuiltInSettings());
+    }
+    QStringList lines = Memospara.Lines();
+    const orbelin::StartupValues v = orbelin::RepairSettings(lines);
+    Memospara.SetLines(lines);
+
+    // 3 - 6. The coordinate lists; selecting from code runs no handler.
+    ListLat1->SetItemIndex(v.lat1Index);
+    ListLong1->SetItemIndex(v.long1Index);
+    ListLat2->SetItemIndex(v.lat2Index);
+    ListLong2->SetItemIndex(v.long2Index);
+    // 7, 8. The zone offset as stored, and the zone list.
+    zoneOffset = v.zoneHours + v.summerHour;
+    ListBox3->SetItemIndex(v.zoneIndex);
+    // 9 - 12. A box switched on here runs its handler as a user's click would:
+    //    the summer-time and half-hour boxes recompute the offset from the list.
+    Checksommar->setChecked(v.summerTime);
+    Checkfiske->setChecked(v.fishing);
+    Check05->setChecked(v.halfHour);
+    if (v.startMinimized) {
+        CheckStart->setChecked(true);
+        startMinimizedPending = 1;
+    } else {
+        CheckStart->setChecked(false);
+    }
+    // 13. The first day of the week.
+    NKCalendar->SetStartOfWeek(v.weekStartsSunday ? dowSunday : dowMonday);
+    // 14.
+    minimizedToTray = 0;
+
+    // 15. The 31 slots over the 28 phase pictures; three pictures serve two slots.
+    for (int slot = 1; slot <= 31; ++slot)
+        phaseSlots[static_cast<std::size_t>(slot)] =
+            Image[static_cast<std::size_t>(orbelin::resources::PictureOfSlot(slot))];
+    shownSlot = 1;
+    for (int slot = 1; slot <= 31; ++slot)
+        phaseSlots[static_cast<std::size_t>(slot)]->hide();
+
+    // 16. The Moon view; this first run also sets the year and month lists.
+    Button1Click();
+    // 17. The place of the four coordinate lists goes to the calendar and the map.
+    ListLat1Click();
+    // 18. The coordinate display format.
+    if (v.minutesFormat) {
+        RadioGroup1->SetItemIndex(1);
+        RadioGroup1Click();
+    }
+    // 19. The blink timer; its first tick finishes start-up.
+    orbelin::SetTimerEnabled(Timer4, true);
+}
+
+void TForm1::Timer4Timer() {
+    BlinkMarker();
+    // 20. A start minimised hides the window now, about a second after it showed.
+    if (startMinimizedPending == 1) {
+        startMinimizedPending = 0;
+        orbelin::SetTimerEnabled(Timer1, true);
+        Button2Click();
+    }
+    // 21. The first tick fills the day panel and refreshes the Moon view.
+    if (startupDone == 0) {
+        startupDone = 1;
+        CalendarChange();
+    }
+}
+
+void TForm1::ButtonSparaClick() {
+    try {
+        Memospara.SaveToFile(QString::fromLatin1(kSettingsFile));
+    } catch (const platform::LineStoreError&) {
+        message("Fel uppstod, går inte att spara inställningar");
+        return;
+    }
+    message("Ändringar sparade");
+}
+
+void TForm1::CheckStartClick() {
+    Memospara.SetLine(orbelin::settings::kStartMinimized,
+                      CheckStart->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}

@@ -1,0 +1,95 @@
+// Small widgets of the main window with the habits its handlers rely on:
+// selecting a list entry from code runs no handler, a user's selection runs
+// OnClick; the radio group does the same; the map picture reports pointer
+// moves and clicks in its own pixel coordinates.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <functional>
+
+class QButtonGroup;
+
+namespace orbelin {
+
+using TNotifyEvent = std::function<void(QObject* sender)>;
+
+// A single-selection list of text entries, rows of a fixed height.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    TListBox(QWidget* parent, const QString& name, const QRect& place, int rowHeight);
+
+    void SetItems(const QStringList& items);
+    int Count() const { return count(); }
+    QString Item(int index) const;
+    // The selected entry, -1 when none.
+    int ItemIndex() const { return currentRow(); }
+    // Selects an entry (-1 clears the selection) and scrolls it into view;
+    // OnClick does not run.
+    void SetItemIndex(int index);
+
+    // A selection change by the user, pointer or keyboard.
+    TNotifyEvent OnClick;
+
+private:
+    int rowHeight_;
+    bool fromCode_ = false;
+};
+
+// A group of exclusive choices under a caption.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                const QStringList& items);
+
+    int ItemIndex() const;
+    // Checks an item; OnClick does not run.
+    void SetItemIndex(int index);
+
+    // The user chose an item.
+    TNotifyEvent OnClick;
+
+private:
+    QButtonGroup* group_;
+};
+
+// A picture that reports the pointer over it, in pixels of the picture. Moves
+// outside the picture (while a button is held) are not reported; a click is a
+// left press and release inside it.
+class TMapPicture : public QLabel {
+    Q_OBJECT
+public:
+    explicit TMapPicture(QWidget* parent);
+
+    std::function<void(int x, int y)> OnMouseMove;
+    TNotifyEvent OnClick;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A picture that decodes its resource when it is first shown: of the 28 phase
+// pictures one at a time is seen, and most of them only after start-up.
+class TPhasePicture : public QLabel {
+    Q_OBJECT
+public:
+    TPhasePicture(QWidget* parent, QString resource);
+    void setVisible(bool visible) override;
+    bool Loaded() const { return loaded_; }
+
+private:
+    QString resource_;
+    bool loaded_ = false;
+};
+
+} // namespace orbelin

@@ -1,0 +1,197 @@
+// The main window Form1: the Moon view, the day panel, the world map with its
+// marker, the coordinate lists and the time zone, around the month calendar.
+//
+// The window has a fixed 800 x 480 client area; its controls stand at fixed
+// pixel places and carry the names they have always had (uppgang, ListLat1,
+// Checksommar, ...), also as object names. Behaviour lives in the handlers,
+// public members named control + event, which call one another for shared work
+// and which tests call as the toolkit would. The handlers are defined in one
+// source file per concern:
+//   StartupSettings.cpp  start-up, the settings store and its file, Timer4
+//   MoonView.cpp         the phase picture, phase dates, fishing days
+//   DayPanel.cpp         the date lists and the six rise/set/transit times
+//   Location.cpp         the world map, the marker and its rays
+//   CoordinateLists.cpp  the degree, hundredths and minute lists, display format
+//   TimeZone.cpp         the zone list, summer time, half hour
+//   TrayPresence.cpp     minimising and the notification-area hooks
+//   Layout.cpp           the design: every control, its place, look and wiring
+//
+// Units at the boundaries: latitude north positive, longitude WEST positive
+// (whole degrees in latDegrees/longDegrees); zoneOffset hours EAST of Greenwich.
+#pragma once
+
+#include "app/MoonPhase.h"
+#include "platform/LineStore.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TNKCalendar;
+
+namespace orbelin {
+class TListBox;
+class TRadioGroup;
+class TMapPicture;
+} // namespace orbelin
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The settings file, resolved against the current directory.
+    static constexpr const char* kSettingsFile = "obpref.ini";
+    static constexpr int kClientWidth = 800;
+    static constexpr int kClientHeight = 480;
+
+    // Builds the window from its design, then runs FormCreate.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- start-up and settings ------------------------------------------------
+    void FormCreate();
+    void ButtonSparaClick();
+    void Timer4Timer();
+    void CheckStartClick();
+
+    // --- Moon view ---------------------------------------------------------------
+    void Button1Click();
+    void Timer1Timer();
+
+    // --- day panel ---------------------------------------------------------------
+    void CalendarChange();
+    void ListBox1Click();
+    void ListBox2Click();
+    void CheckfiskeClick();
+    void ButtonweekClick();
+
+    // --- time zone ---------------------------------------------------------------
+    void ListBox3Click();
+    void ChecksommarClick();
+    void Check05Click();
+
+    // --- world map and marker --------------------------------------------------
+    // x: pixel column 0..359 (longitude 180 - x west); y: pixel row 0..179 (latitude 90 - y).
+    void mapMouseMove(int x, int y);
+    void mapClick();
+    void Timer3Timer();
+    void TimerprickrorligTimer();
+
+    // --- coordinate lists ------------------------------------------------------
+    void ListLat1Click();
+    void ListLong1Click();
+    void ListLat2Click();
+    void ListLong2Click();
+    void ListlatdegClick();
+    void ListlongdegClick();
+    void RadioGroup1Click();
+
+    // --- tray presence ---------------------------------------------------------
+    void Button2Click();
+    void TimerstartaomTimer();
+
+    // --- shared state of the window ---------------------------------------------
+    orbelin::TPhaseDate phaseDate{1, 1, 2000};
+    std::uint16_t selYear = 0, selMonth = 0, selDay = 0;
+    std::array<QLabel*, 32> phaseSlots{}; // slots 1..31; index 0 unused
+    int startupDone = 0;
+    int latDegrees = 0;  // north positive
+    int longDegrees = 0; // west positive
+    bool mapPointed = false;
+    double zoneOffset = 0; // hours east of Greenwich
+    int minimizedToTray = 0;
+    int targetSlot = 1;
+    int shownSlot = 1;
+    int startMinimizedPending = 0;
+    bool restartPending = false;
+    // The phase slot whose small icon the notification area was last given; 0 before any.
+    int trayIconSlot = 0;
+
+    // The settings store: the only in-memory copy of the settings lines.
+    platform::LineStore Memospara;
+
+    // --- controls (owned by the window) -----------------------------------------
+    TNKCalendar* NKCalendar = nullptr;
+
+    QWidget* Panel1 = nullptr;
+    std::array<QLabel*, 29> Image{}; // Image1 .. Image28; index 0 unused
+    QLabel* Panel1Caption = nullptr;
+    QLabel *newimg = nullptr, *firstimg = nullptr, *fullimg = nullptr, *lastimg = nullptr;
+    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label36 = nullptr, *Label37 = nullptr;
+    QLabel *newmoon = nullptr, *firstq = nullptr, *fullmoon = nullptr, *lastq = nullptr;
+    QLabel *Image31 = nullptr, *Image32 = nullptr;
+    QLabel *Label19 = nullptr, *OrbelinVarde = nullptr, *Label22 = nullptr, *mandistans = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    QLabel *Label11 = nullptr, *Label14 = nullptr, *Label13 = nullptr, *Label16 = nullptr,
+           *Label21 = nullptr, *Label18 = nullptr;
+    QLabel *uppgang = nullptr, *hogstupp = nullptr, *nedgang = nullptr, *soluppgang = nullptr,
+           *solhogstupp = nullptr, *solnedgang = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr;
+    orbelin::TListBox *ListBox1 = nullptr, *ListBox2 = nullptr;
+    QCheckBox* Checkfiske = nullptr;
+    QPushButton* Buttonweek = nullptr;
+    QPushButton* ButtonSpara = nullptr;
+    QCheckBox* CheckStart = nullptr;
+
+    QLabel* Label17 = nullptr;
+    QCheckBox *Check05 = nullptr, *Checksommar = nullptr;
+    orbelin::TListBox* ListBox3 = nullptr;
+
+    QWidget* Panelmap = nullptr;
+    orbelin::TMapPicture* map = nullptr;
+    QLabel* latlongmap = nullptr;
+    QLabel* prick = nullptr;
+    QLabel *vansterhoger1 = nullptr, *vansterhoger2 = nullptr, *uppner1 = nullptr,
+           *uppner2 = nullptr;
+    QLabel *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;
+
+    orbelin::TListBox *ListLat1 = nullptr, *ListLong1 = nullptr, *ListLat2 = nullptr,
+                      *ListLong2 = nullptr, *Listlatdeg = nullptr, *Listlongdeg = nullptr;
+    orbelin::TRadioGroup* RadioGroup1 = nullptr;
+    QLabel *latlongdec = nullptr, *Labeldec = nullptr, *latlongdeg = nullptr, *Labeldeg = nullptr;
+
+    QTimer *Timer1 = nullptr, *Timer4 = nullptr, *Timer3 = nullptr, *Timerprickrorlig = nullptr,
+           *Timerstartaom = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void BuildDesign();
+    // The six rise, set and transit labels from the calendar's record, with "-"
+    // for a body that does not cross the horizon that day.
+    void ShowDayTimes();
+    // The rays start again from the marker's edges.
+    void AnchorRays();
+    // The marker part of Timer4's tick.
+    void BlinkMarker();
+    // The coordinate texts in both notations and the minute lists.
+    void ShowCoordinateTexts();
+    void ApplyListPosition();
+    // The notification area's hooks, for the tray presence to fill.
+    void ShowPhaseInTray(int slot);
+    void KeepHiddenInTray();
+
+    QPixmap background_;
+};
+
+// The one main window of the program; set by the program entry.
+extern TForm1* Form1;
+
+namespace orbelin {
+// A label's text, the label then sized to it.
+void SetLabelText(QLabel* label, const QString& text);
+// A timer's interval; an equal interval changes nothing (a new one restarts the countdown).
+void SetTimerInterval(QTimer* timer, int ms);
+// Switches a timer on or off; switching on a running timer keeps its countdown.
+void SetTimerEnabled(QTimer* timer, bool on);
+// The time of day of a rise, set or transit instant (a day number plus the
+// fraction of the day, added as numbers) in the locale's format with seconds.
+QString TimeText(double dateTime);
+} // namespace orbelin

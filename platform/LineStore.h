@@ -1,0 +1,60 @@
+// The program's line store: an ordered list of text lines that can be read
+// from and written to a plain text file. It stands where the hidden multi-line
+// text control of the window design stood, and holds the settings in memory.
+//
+// Files are read and written byte for byte as Latin-1, so every byte of a line
+// survives a read and a write unchanged. Reading ends a line at CR, LF or CR LF;
+// writing ends every line, the last included, with CR LF. Writing is atomic:
+// the lines go to a temporary file beside the target, which then replaces it,
+// so a failed write leaves the old file as it was.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace platform {
+
+// A file that could not be read or written; what() names the file and the reason.
+class LineStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class LineStore {
+public:
+    // Files above this size are refused as unreadable: a settings file is a
+    // few dozen bytes, and reading anything much larger only risks memory.
+    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+    LineStore() = default;
+    explicit LineStore(QStringList lines) : lines_(std::move(lines)) {}
+
+    const QStringList& Lines() const { return lines_; }
+    void SetLines(QStringList lines) { lines_ = std::move(lines); }
+    int Count() const { return static_cast<int>(lines_.size()); }
+
+    // The line at index, or an empty text when there is none.
+    QString Line(int index) const;
+    // Replaces the line at index; a store shorter than that grows with empty lines.
+    void SetLine(int index, const QString& text);
+
+    // Replaces all lines with the file's. Throws LineStoreError when the file
+    // cannot be opened or read, or is larger than kMaxFileSize; the lines then
+    // stay as they were.
+    void LoadFromFile(const QString& path);
+    // Writes all lines to the file, replacing it atomically. Throws
+    // LineStoreError on failure; the file that was there is left untouched.
+    void SaveToFile(const QString& path) const;
+
+    // The lines of a file's bytes, and the bytes of lines as SaveToFile writes them.
+    static QStringList SplitLines(const QByteArray& bytes);
+    static QByteArray JoinLines(const QStringList& lines);
+
+private:
+    QStringList lines_;
+};
+
+} // namespace platform

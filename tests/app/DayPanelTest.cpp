@@ -1,0 +1,160 @@
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+using namespace testing_window;
+
+TEST_F(WindowTest, MonthListLowersTheDayFirst) {
+    struct Case {
+        int y, m, d, month;
+        int day; // the calendar's day afterwards
+    };
+    const Case cases[] = {
+        {2009, 5, 31, 6, 30},
+        {2024, 1, 30, 2, 28}, // 28, not 29, also in a leap year
+        {2009, 3, 31, 2, 28},
+        {2009, 1, 15, 4, 15},
+    };
+    for (const Case& c : cases) {
+        TForm1& f = startLive(at(c.y, c.m, c.d));
+        f.ListBox2->setCurrentRow(c.month - 1); // as the user picks it
+        EXPECT_EQ(f.NKCalendar->Month(), c.month) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(f.NKCalendar->Day(), c.day) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(dayErrors(), 0);
+        form_.reset();
+    }
+}
+
+TEST_F(WindowTest, YearListKeepsTheCalendarOnAnImpossibleLeapDay) {
+    TForm1& f = startLive(at(2008, 2, 29));
+    f.ListBox1->setCurrentRow(2009 - 1600);
+    EXPECT_EQ(f.NKCalendar->Year(), 2008); // the calendar refuses 29 February 2009
+    EXPECT_EQ(f.NKCalendar->Day(), 29);
+    EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), "2009");
+    EXPECT_EQ(dayErrors(), 0);
+    f.ListBox1->setCurrentRow(2012 - 1600);
+    EXPECT_EQ(f.NKCalendar->Year(), 2012);
+}
+
+TEST_F(WindowTest, MoonViewFollowsOnlyWhileTheMonthListAgrees) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    EXPECT_EQ(f.targetSlot, 9);
+    // The calendar moves to February by itself: the month list stays on 1.
+    f.NKCalendar->SetMonth(2);
+    EXPECT_EQ(f.ListBox2->Item(f.ListBox2->ItemIndex()), "1");
+    EXPECT_EQ(f.targetSlot, 9);
+    EXPECT_EQ(f.newmoon->text(), "6");
+    // A click in the calendar still refreshes the Moon view, for the day selected before.
+    f.Button1Click();
+    EXPECT_EQ(f.newmoon->text(), "5"); // February 2000
+}
+
+TEST_F(WindowTest, WeekStartButtonSwitchesAndRecordsLineNine) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    ASSERT_EQ(f.NKCalendar->StartOfWeek(), dowSunday);
+    f.ButtonweekClick();
+    EXPECT_EQ(f.NKCalendar->StartOfWeek(), dowMonday);
+    EXPECT_EQ(f.Memospara.Line(9), "1");
+    f.ButtonweekClick();
+    EXPECT_EQ(f.NKCalendar->StartOfWeek(), dowSunday);
+    EXPECT_EQ(f.Memospara.Line(9), "0");
+}
+
+TEST_F(WindowTest, FishingBoxRecordsLineFiveAndMarksOnceLive) {
+    TForm1& f = start(at(2000, 1, 14));
+    f.Checkfiske->setChecked(true);
+    EXPECT_EQ(f.Memospara.Line(5), "1");
+    EXPECT_FALSE(f.NKCalendar->Marks(1)); // before the first tick nothing refreshes
+    f.Timer4Timer();
+    EXPECT_TRUE(f.NKCalendar->Marks(1));
+    f.Checkfiske->setChecked(false);
+    EXPECT_EQ(f.Memospara.Line(5), "0");
+    EXPECT_FALSE(f.NKCalendar->Marks(1));
+}
+
+TEST_F(WindowTest, DayTimesShowInTheLocalesFormatWithTheZone) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    // The calendar's record, in the zone's time base, as the labels show it.
+    const QString rise = orbelin::TimeText(f.NKCalendar->SunRise());
+    EXPECT_EQ(f.soluppgang->text(), rise);
+    EXPECT_EQ(rise.size(), 8); // HH:mm:ss
+    f.ListBox3->setCurrentRow(14); // one hour further east than the built-in offset
+    EXPECT_EQ(f.soluppgang->text(), orbelin::TimeText(f.NKCalendar->SunRise()));
+    EXPECT_NE(f.soluppgang->text(), rise);
+}
+
+} // namespace
+
+namespace {
+
+// Longyearbyen, 78.22° N 15.65° E, in zone +1: the Sun does not set on
+// midsummer day, the Moon neither rises nor sets in the first days of 2000.
+const QStringList kLongyearbyen = {"11", "196", "1", "13", "0", "0", "0", "22", "65",
+                                   "1", "0", "0"};
+
+TEST_F(WindowTest, PolarSummerDayShowsDashForSunriseAndSunset) {
+    writeSettings(kLongyearbyen);
+    TForm1& f = startLive(at(2000, 6, 21));
+    EXPECT_EQ(f.soluppgang->text(), "-");
+    EXPECT_EQ(f.solnedgang->text(), "-");
+    EXPECT_EQ(f.solhogstupp->text(), orbelin::TimeText(f.NKCalendar->SunTransit()));
+    EXPECT_NE(f.solhogstupp->text(), "-");
+}
+
+TEST_F(WindowTest, DayWithoutMoonriseShowsDashForTheMoon) {
+    writeSettings(kLongyearbyen);
+    TForm1& f = startLive(at(2000, 1, 5));
+    EXPECT_EQ(f.uppgang->text(), "-");
+    EXPECT_EQ(f.nedgang->text(), "-");
+    EXPECT_EQ(f.hogstupp->text(), "-");
+    // The day before, the Moon still rises and sets.
+    f.NKCalendar->SetDay(1);
+    EXPECT_NE(f.uppgang->text(), "-");
+    EXPECT_NE(f.uppgang->text(), f.nedgang->text());
+    EXPECT_NE(f.hogstupp->text(), "-");
+}
+
+} // namespace
+
+namespace {
+
+int minutesOf(const QString& hhmmss) {
+    const QStringList p = hhmmss.split(':');
+    return p.size() == 3 ? p[0].toInt() * 60 + p[1].toInt() : -1;
+}
+
+TEST_F(WindowTest, StockholmMidsummerTimesArriveWithPlaceAndZone) {
+    // 59°N.33 18°Ö.06, zone +1 without summer time.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "6", "1", "0", "0"});
+    TForm1& f = startLive(at(2000, 6, 21));
+    // Almanac values for Stockholm, 21 June 2000, in CET: sunrise 02:31, the Sun
+    // highest 11:49, sunset 21:08 (tolerance 2 minutes: refraction and rounding).
+    EXPECT_NEAR(minutesOf(f.soluppgang->text()), 2 * 60 + 31, 2);
+    EXPECT_NEAR(minutesOf(f.solhogstupp->text()), 11 * 60 + 49, 2);
+    EXPECT_NEAR(minutesOf(f.solnedgang->text()), 21 * 60 + 8, 2);
+    // Summer time moves all three by one hour.
+    f.Checksommar->setChecked(true);
+    EXPECT_NEAR(minutesOf(f.solhogstupp->text()), 12 * 60 + 49, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, TimesBefore1900CountForwardFromTheDay) {
+    // Stockholm, zone +1, midsummer 1700: the Sun is highest near 11:49 as in
+    // 2000 (within 3 minutes), and one hour more east moves it one hour later.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "6", "1", "0", "0"});
+    TForm1& f = startLive(at(1700, 6, 21));
+    const int transit = minutesOf(f.solhogstupp->text());
+    EXPECT_NEAR(transit, 11 * 60 + 49, 3);
+    EXPECT_LT(minutesOf(f.soluppgang->text()), transit);
+    EXPECT_GT(minutesOf(f.solnedgang->text()), transit);
+    f.ListBox3->setCurrentRow(14);
+    EXPECT_EQ(minutesOf(f.solhogstupp->text()), transit + 60);
+}
+
+} // namespace

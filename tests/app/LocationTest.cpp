@@ -1,0 +1,220 @@
+#include "WindowFixture.h"
+
+#include "app/Places.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+using namespace testing_window;
+
+TEST_F(WindowTest, PointerShowsCrossHairAndDegrees) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.mapMouseMove(198, 31);
+    EXPECT_TRUE(f.mapPointed);
+    EXPECT_EQ(f.latlongmap->text(), "59°N  18°Ö");
+    for (QLabel* w : {f.vansterhoger1, f.vansterhoger2, f.uppner1, f.uppner2, f.latlongmap})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(f.vansterhoger1->y(), 26);
+    EXPECT_EQ(f.vansterhoger2->y(), 36);
+    EXPECT_EQ(f.uppner1->x(), 193);
+    EXPECT_EQ(f.uppner2->x(), 203);
+    EXPECT_TRUE(f.Timer3->isActive());
+    f.mapMouseMove(180, 90);
+    EXPECT_EQ(f.latlongmap->text(), "0°  0°");
+    f.mapMouseMove(0, 179);
+    EXPECT_EQ(f.latlongmap->text(), "89°S  180°V");
+    f.Timer3Timer();
+    for (QLabel* w : {f.vansterhoger1, f.vansterhoger2, f.uppner1, f.uppner2, f.latlongmap})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(f.Timer3->isActive());
+}
+
+TEST_F(WindowTest, MapClicksApplyThePlace) {
+    struct Case {
+        int x, y, lat2, long2;
+        const char* lat1Entry;
+        const char* long1Entry;
+        QPoint marker;
+        float latitude, longitude; // the nearest floats to the decimal degrees
+    };
+    const Case cases[] = {
+        {198, 31, 18, 5, "59°N", "18°Ö", {196, 29}, 59.181f, -18.051f},
+        {180, 90, 0, 0, "00°S", "00°Ö", {178, 88}, -0.001f, -0.001f},
+        {0, 179, 0, 0, "89°S", "180°V", {-2, 177}, -89.001f, 180.001f},
+        {160, 102, 50, 50, "12°S", "20°V", {158, 100}, -12.501f, 20.501f},
+        // The top row, 90° north, which no list entry has, applies as "89°N".
+        {100, 0, 0, 0, "89°N", "80°V", {98, -1}, 89.001f, 80.001f},
+    };
+    TForm1& f = startLive(at(2000, 1, 14));
+    for (const Case& c : cases) {
+        f.ListLat2->SetItemIndex(c.lat2);
+        f.ListLong2->SetItemIndex(c.long2);
+        f.mapMouseMove(c.x, c.y);
+        f.mapClick();
+        EXPECT_EQ(f.ListLat1->Item(f.ListLat1->ItemIndex()), c.lat1Entry) << c.x << "," << c.y;
+        EXPECT_EQ(f.ListLong1->Item(f.ListLong1->ItemIndex()), c.long1Entry) << c.x << "," << c.y;
+        EXPECT_EQ(f.prick->pos(), c.marker) << c.x << "," << c.y;
+        EXPECT_FALSE(f.prick->isHidden());
+        EXPECT_EQ(f.NKCalendar->Latitude(), c.latitude) << c.x << "," << c.y;
+        EXPECT_EQ(f.NKCalendar->Longitude(), c.longitude) << c.x << "," << c.y;
+        EXPECT_EQ(f.Memospara.Line(0), QString::number(f.ListLat1->ItemIndex()));
+        EXPECT_EQ(f.Memospara.Line(1), QString::number(f.ListLong1->ItemIndex()));
+        EXPECT_EQ(f.Memospara.Line(7), QString::number(c.lat2));
+        EXPECT_EQ(f.Memospara.Line(8), QString::number(c.long2));
+        // Rays anchored on the marker.
+        EXPECT_EQ(f.prickvanst->x(), c.marker.x() - 5);
+        EXPECT_EQ(f.prickhoger->x(), c.marker.x() + 4);
+        EXPECT_EQ(f.prickupp->y(), c.marker.y() - 5);
+        EXPECT_EQ(f.prickner->y(), c.marker.y() + 4);
+    }
+    EXPECT_EQ(f.Timer4->interval(), 1000);
+    EXPECT_TRUE(f.mapPointed); // a map click leaves it set; a list click clears it
+    f.ListLat1Click();
+    EXPECT_FALSE(f.mapPointed);
+}
+
+TEST_F(WindowTest, ListEntriesCarryTheHemisphereOfZero) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    struct Case {
+        int lat1, long1;
+        float latitude, longitude;
+        QPoint marker;
+    };
+    const Case cases[] = {
+        {89, 180, 0.001f, 0.001f, {178, 88}},   // "00°N", "00°V"
+        {90, 181, -0.001f, -0.001f, {178, 88}}, // "00°S", "00°Ö"
+        {0, 0, 89.001f, 180.001f, {-2, -1}},    // "89°N", "180°V"
+        {0, 361, 89.001f, -180.001f, {358, -1}}, // "180°Ö"
+    };
+    f.ListLat2->SetItemIndex(0);
+    f.ListLong2->SetItemIndex(0);
+    for (const Case& c : cases) {
+        f.ListLat1->SetItemIndex(c.lat1);
+        f.ListLong1->SetItemIndex(c.long1);
+        f.ListLong1Click();
+        EXPECT_EQ(f.NKCalendar->Latitude(), c.latitude) << c.lat1;
+        EXPECT_EQ(f.NKCalendar->Longitude(), c.longitude) << c.long1;
+        EXPECT_EQ(f.prick->pos(), c.marker) << c.lat1 << "," << c.long1;
+    }
+}
+
+TEST_F(WindowTest, MinutesAndHundredthsFollowEachOther) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.RadioGroup1->SetItemIndex(1);
+    f.RadioGroup1Click();
+    f.Listlatdeg->SetItemIndex(50);
+    f.ListlatdegClick();
+    EXPECT_EQ(f.ListLat2->ItemIndex(), 83);
+    EXPECT_TRUE(f.latlongdec->text().startsWith("30°N.83  ")) << f.latlongdec->text().toStdString();
+    EXPECT_TRUE(f.latlongdeg->text().startsWith("30°N°50  ")) << f.latlongdeg->text().toStdString();
+    EXPECT_EQ(f.Listlatdeg->ItemIndex(), 50);
+    f.Listlongdeg->SetItemIndex(1);
+    f.ListlongdegClick();
+    EXPECT_EQ(f.ListLong2->ItemIndex(), 2);
+    EXPECT_EQ(f.latlongdeg->text(), "30°N°50  18°Ö°1");
+    // The right edge of the minutes text stays put.
+    EXPECT_EQ(f.latlongdeg->geometry().right() + 1, 671);
+}
+
+TEST_F(WindowTest, DisplayFormatSwitchesListsAndBrightness) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    const QString before = f.latlongdec->text();
+    const QColor white(255, 255, 255), silver(192, 192, 192);
+    auto colour = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
+    f.RadioGroup1->SetItemIndex(1);
+    f.RadioGroup1Click();
+    EXPECT_FALSE(f.Listlatdeg->isHidden());
+    EXPECT_FALSE(f.Listlongdeg->isHidden());
+    EXPECT_EQ(colour(f.latlongdeg), white);
+    EXPECT_EQ(colour(f.Labeldeg), white);
+    EXPECT_EQ(colour(f.latlongdec), silver);
+    EXPECT_EQ(f.Memospara.Line(11), "1");
+    f.RadioGroup1->SetItemIndex(0);
+    f.RadioGroup1Click();
+    EXPECT_TRUE(f.Listlatdeg->isHidden());
+    EXPECT_EQ(colour(f.latlongdec), white);
+    EXPECT_EQ(colour(f.Labeldec), white);
+    EXPECT_EQ(colour(f.latlongdeg), silver);
+    EXPECT_EQ(f.Memospara.Line(11), "0");
+    EXPECT_EQ(f.latlongdec->text(), before);
+}
+
+TEST_F(WindowTest, RaysTravelAndComeBack) {
+    TForm1& f = start(at(2000, 1, 14));
+    const QPoint m = f.prick->pos();
+    for (int i = 0; i < 10; ++i)
+        f.TimerprickrorligTimer();
+    EXPECT_EQ(f.prickvanst->pos(), QPoint(m.x() - 15, m.y() + 1));
+    EXPECT_EQ(f.prickhoger->pos(), QPoint(m.x() + 14, m.y() + 1));
+    EXPECT_EQ(f.prickupp->pos(), QPoint(m.x() + 1, m.y() - 15));
+    EXPECT_EQ(f.prickner->pos(), QPoint(m.x() + 1, m.y() + 14));
+    // Without the blink they restart beyond 100 pixels: 5, 5, 20 and 0 beyond the marker.
+    for (int i = 0; i < 200; ++i)
+        f.TimerprickrorligTimer();
+    EXPECT_GE(f.prickvanst->x(), m.x() - 101);
+    EXPECT_LE(f.prickhoger->x(), m.x() + 4 + 101);
+    EXPECT_GE(f.prickupp->y(), m.y() - 101);
+    EXPECT_LE(f.prickner->y(), m.y() + 4 + 101);
+}
+
+TEST_F(WindowTest, TimeZoneTable) {
+    struct Case {
+        int index;
+        bool summer, half;
+        double offset;
+        const char* line2;
+    };
+    const Case cases[] = {
+        {12, false, false, 0.0, "0"},  {13, true, false, 2.0, "2"},   {7, false, true, -4.5, "-4"},
+        {7, true, true, -3.5, "-3"},   {24, true, true, 13.5, "13"},  {0, false, false, -12.0, "-12"},
+    };
+    TForm1& f = startLive(at(2000, 1, 14));
+    for (const Case& c : cases) {
+        f.ListBox3->SetItemIndex(c.index);
+        f.Checksommar->setChecked(c.summer);
+        f.Check05->setChecked(c.half);
+        f.ListBox3Click();
+        EXPECT_EQ(f.zoneOffset, c.offset) << c.index;
+        EXPECT_EQ(f.Memospara.Line(2), c.line2) << c.index;
+        EXPECT_EQ(f.Memospara.Line(3), QString::number(c.index));
+        EXPECT_EQ(f.Memospara.Line(4), c.summer ? "1" : "0");
+        EXPECT_EQ(f.Memospara.Line(6), c.half ? "0.5" : "0");
+    }
+    // Clearing the half hour returns to whole hours.
+    f.ListBox3->SetItemIndex(7);
+    f.Checksommar->setChecked(false);
+    f.Check05->setChecked(true);
+    f.Check05->setChecked(false);
+    EXPECT_EQ(f.zoneOffset, -5.0);
+    EXPECT_EQ(f.Memospara.Line(6), "0");
+}
+
+TEST_F(WindowTest, ZoneChangeRefreshesTheDayPanelOnlyOnceLive) {
+    TForm1& f = start(at(2000, 1, 14));
+    const QString rise = f.uppgang->text();
+    f.uppgang->setText("x");
+    f.ListBox3->setCurrentRow(14); // as the user picks it
+    EXPECT_EQ(f.zoneOffset, 2.0);
+    EXPECT_EQ(f.uppgang->text(), "x");
+    f.Timer4Timer();
+    f.uppgang->setText("x");
+    f.ListBox3->setCurrentRow(12);
+    EXPECT_EQ(f.zoneOffset, 0.0);
+    EXPECT_NE(f.uppgang->text(), "x");
+    (void)rise;
+}
+
+TEST_F(WindowTest, ListSelectionFromCodeRunsNoHandler) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.ListBox3->SetItemIndex(20);
+    EXPECT_EQ(f.zoneOffset, 1.0);
+    f.ListLat1->SetItemIndex(0);
+    EXPECT_EQ(f.NKCalendar->Latitude(), 30.001f);
+    f.ListLat1->setCurrentRow(1); // the user's pick applies at once
+    EXPECT_EQ(f.NKCalendar->Latitude(), 88.001f);
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+using namespace testing_window;
+
+int visiblePictures(const TForm1& f) {
+    int n = 0;
+    for (int i = 1; i <= 28; ++i)
+        n += f.Image[static_cast<std::size_t>(i)]->isHidden() ? 0 : 1;
+    return n;
+}
+
+std::string marks(const TForm1& f, int days) {
+    std::string s;
+    for (int d = 1; d <= days; ++d)
+        s += f.NKCalendar->Marks(d) ? 'M' : '-';
+    return s;
+}
+
+TEST_F(WindowTest, SlotsShareThreePictures) {
+    TForm1& f = start();
+    const int picture[32] = {0,  24, 25, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 12,
+                             13, 13, 14, 14, 15, 16, 17, 18, 19, 27, 20, 21, 22, 23, 26, 28};
+    for (int slot = 1; slot <= 31; ++slot)
+        EXPECT_EQ(f.phaseSlots[static_cast<std::size_t>(slot)],
+                  f.Image[static_cast<std::size_t>(picture[slot])])
+            << slot;
+    EXPECT_EQ(f.Image[28]->pos(), QPoint(5, 2));
+    EXPECT_EQ(f.Image[25]->pos(), QPoint(5, 8));
+    EXPECT_EQ(f.Image[1]->pos(), QPoint(5, 5));
+}
+
+TEST_F(WindowTest, PhasePicturesDecodeWhenFirstShown) {
+    TForm1& f = start(at(2000, 1, 6)); // new moon: slot 1, Image24
+    EXPECT_EQ(f.targetSlot, 1);
+    f.Timer1Timer();
+    auto* shown = static_cast<orbelin::TPhasePicture*>(f.Image[24]);
+    EXPECT_FALSE(shown->isHidden());
+    EXPECT_TRUE(shown->Loaded());
+    EXPECT_EQ(shown->pixmap().size(), QSize(300, 300));
+    EXPECT_FALSE(static_cast<orbelin::TPhasePicture*>(f.Image[13])->Loaded());
+}
+
+TEST_F(WindowTest, January2000PhaseSlotsDatesAndFishingDays) {
+    TForm1& f = start(at(2000, 1, 1));
+    f.Checkfiske->setChecked(true);
+    struct Case {
+        int day, slot;
+    };
+    for (const Case& c : {Case{1, 27}, Case{6, 1}, Case{14, 9}, Case{21, 17}, Case{28, 25}}) {
+        f.NKCalendar->SetDay(c.day); // the calendar's change runs the day panel and the Moon view
+        EXPECT_EQ(f.targetSlot, c.slot) << c.day;
+        EXPECT_EQ(f.selDay, c.day + 1) << c.day; // advanced to reach the next day
+    }
+    EXPECT_EQ(f.newmoon->text(), "6");
+    EXPECT_EQ(f.firstq->text(), "13");
+    EXPECT_EQ(f.fullmoon->text(), "21");
+    EXPECT_EQ(f.lastq->text(), "28");
+    // Marked: 1-3, 6-11, 19-23 and 31.
+    EXPECT_EQ(marks(f, 31), "MMM--MMMMMM-------MMMMM-------M");
+    f.Checkfiske->setChecked(false);
+    f.Timer4Timer();
+    f.Button1Click();
+    EXPECT_EQ(marks(f, 31), std::string(31, '-'));
+}
+
+TEST_F(WindowTest, June2009ShowsTwoFirstQuarters) {
+    TForm1& f = start(at(2009, 6, 10));
+    EXPECT_EQ(f.firstq->text(), "1, 30");
+}
+
+TEST_F(WindowTest, LeapDayIsScannedForDatesAndMarks) {
+    writeSettings(builtInWith(5, "1"));
+    TForm1& f = start(at(2000, 2, 10));
+    EXPECT_TRUE(f.NKCalendar->Marks(29)); // 29 February 2000 is a good fishing day
+    form_.reset();
+    TForm1& g = start(at(2024, 2, 10));
+    EXPECT_EQ(marks(g, 29), "----MM--MMMMMM-------MMMMM---");
+    form_.reset();
+    TForm1& h = start(at(2012, 2, 10));
+    EXPECT_EQ(h.firstq->text(), "29");
+    form_.reset();
+    TForm1& k = start(at(2016, 2, 10));
+    EXPECT_EQ(k.lastq->text(), "1, 29");
+}
+
+TEST_F(WindowTest, IlluminationAndDistanceShowRounded) {
+    TForm1& f = start(at(2000, 1, 14));
+    const long long percent = std::llround(f.NKCalendar->MoonIllumination() * 100);
+    const long long km = static_cast<long long>(std::nearbyint(f.NKCalendar->MoonDistance()));
+    EXPECT_EQ(f.OrbelinVarde->text(), QString::number(percent) + "%");
+    EXPECT_EQ(f.mandistans->text(), QString::number(km) + " km");
+}
+
+TEST_F(WindowTest, FirstRefreshSetsTheDateLists) {
+    TForm1& f = start(at(2009, 6, 10));
+    EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), "2009");
+    EXPECT_EQ(f.ListBox2->Item(f.ListBox2->ItemIndex()), "6");
+    form_.reset();
+    // The walk down the year list stops at 2400.
+    TForm1& g = start(at(2500, 3, 1));
+    EXPECT_EQ(g.ListBox1->Item(g.ListBox1->ItemIndex()), "2400");
+    EXPECT_EQ(g.ListBox2->Item(g.ListBox2->ItemIndex()), "3");
+}
+
+TEST_F(WindowTest, AnimationWalksBySlotNumberOneStepATick) {
+    TForm1& f = start(at(2000, 1, 14));
+    f.shownSlot = 30;
+    f.targetSlot = 2;
+    f.Timer1->start();
+    std::vector<int> walk;
+    while (f.Timer1->isActive() && walk.size() < 40) {
+        f.Timer1Timer();
+        walk.push_back(f.shownSlot);
+        EXPECT_EQ(visiblePictures(f), 1);
+        EXPECT_FALSE(f.phaseSlots[static_cast<std::size_t>(f.shownSlot)]->isHidden());
+    }
+    ASSERT_EQ(walk.size(), 28u); // 29, 28, ... 2: 2.8 seconds at 100 ms
+    EXPECT_EQ(walk.front(), 29);
+    EXPECT_EQ(walk.back(), 2);
+    // A refresh hides the picture until the next step.
+    f.Button1Click();
+    EXPECT_EQ(visiblePictures(f), 0);
+}
+
+TEST_F(WindowTest, TrayIconFollowsTheDayOnlyAtFirstAndWhileHidden) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    EXPECT_EQ(f.trayIconSlot, 9); // the first refresh: 14 January 2000
+    f.NKCalendar->SetDay(21);
+    EXPECT_EQ(f.targetSlot, 17);
+    EXPECT_EQ(f.trayIconSlot, 9); // browsing while shown leaves it
+    f.Button2Click();
+    f.NKCalendar->SetDay(6);
+    EXPECT_EQ(f.trayIconSlot, 1);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "app/Settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace orbelin;
+
+TEST(Settings, BuiltInLinesStartAtThirtyNorthEighteenEast) {
+    QStringList lines;
+    const StartupValues v = RepairSettings(lines);
+    EXPECT_EQ(lines, BuiltInSettings());
+    EXPECT_EQ(v.lat1Index, 59);   // "30°N"
+    EXPECT_EQ(v.long1Index, 199); // "-18" read as "18°Ö"
+    EXPECT_EQ(v.zoneHours, 1);
+    EXPECT_EQ(v.zoneIndex, 12);
+    EXPECT_EQ(v.summerHour, 0);
+    EXPECT_FALSE(v.summerTime || v.fishing || v.halfHour || v.startMinimized || v.minutesFormat);
+    EXPECT_TRUE(v.weekStartsSunday);
+}
+
+TEST(Settings, DamagedLinesTakeTheirBuiltInValues) {
+    struct Case {
+        int line;
+        QString text;
+        QString repaired; // the line's text afterwards
+    };
+    const Case cases[] = {
+        {0, "180", "59"},   {0, "-1", "59"},     {0, "abc", "59"},  {0, "", "59"},
+        {0, "179", "179"},  {0, " 30 ", " 30 "},
+        {1, "362", "-18"},  {1, "361", "361"},   {1, "1e3", "-18"},
+        {2, "14", "1"},     {2, "-13", "1"},     {2, "-12", "-12"}, {2, "13", "13"},
+        {2, "99999999999999999999", "1"},
+        {3, "25", "12"},    {3, "0", "0"},       {3, "1.5", "12"},
+        {4, "2", "0"},      {4, "01", "0"},      {4, "1", "1"},
+        {7, "100", "00"},   {7, "99", "99"},     {8, "-5", "00"},   {8, "5", "5"},
+        {6, "1", "1"},      {10, "\x01", "\x01"}, // flags are kept as they are
+    };
+    for (const Case& c : cases) {
+        QStringList lines = BuiltInSettings();
+        lines[c.line] = c.text;
+        RepairSettings(lines);
+        EXPECT_EQ(lines[c.line], c.repaired) << "line " << c.line << " '" << c.text.toStdString() << "'";
+    }
+}
+
+TEST(Settings, FlagsCountOnlyTheirExactOnText) {
+    QStringList lines = BuiltInSettings();
+    lines[4] = "1";
+    lines[5] = "1";
+    lines[6] = "1"; // only "0.5" ticks the half-hour box
+    lines[9] = "x"; // anything but "0" starts the week on Monday
+    lines[10] = " 1";
+    lines[11] = "1";
+    const StartupValues v = RepairSettings(lines);
+    EXPECT_TRUE(v.summerTime);
+    EXPECT_EQ(v.summerHour, 1);
+    EXPECT_TRUE(v.fishing);
+    EXPECT_FALSE(v.halfHour);
+    EXPECT_FALSE(v.weekStartsSunday);
+    EXPECT_FALSE(v.startMinimized);
+    EXPECT_TRUE(v.minutesFormat);
+}
+
+TEST(Settings, ShortFileIsFilledAndLongFileKeepsItsExtraLines) {
+    QStringList shortFile = {"30", "200"};
+    const StartupValues v = RepairSettings(shortFile);
+    EXPECT_EQ(shortFile.size(), 12);
+    EXPECT_EQ(v.lat1Index, 30);
+    EXPECT_EQ(v.long1Index, 200);
+    EXPECT_EQ(shortFile.mid(2), BuiltInSettings().mid(2));
+
+    QStringList longFile = BuiltInSettings();
+    longFile << "extra" << "";
+    RepairSettings(longFile);
+    EXPECT_EQ(longFile.size(), 14);
+    EXPECT_EQ(longFile[12], "extra");
+}
+
+TEST(Settings, WholeNumbersOnly) {
+    EXPECT_EQ(ParseWholeNumber("-18"), -18);
+    EXPECT_EQ(ParseWholeNumber("+7"), 7);
+    EXPECT_EQ(ParseWholeNumber(" 12\t"), 12);
+    EXPECT_EQ(ParseWholeNumber("2147483647"), 2147483647);
+    for (const char* bad : {"", "-", "+-1", "1 2", "0x10", "1.0", "2147483648", "١"})
+        EXPECT_FALSE(ParseWholeNumber(QString::fromUtf8(bad))) << bad;
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// Drives the main window headless: a fixed clock, a temporary current
+// directory for obpref.ini, recorded message boxes.
+#pragma once
+
+#include "app/orbelin333Unit.h"
+#include "app/Widgets.h"
+#include "calendar/NKCal.h"
+#include "calendar/NKUtils.h"
+#include "platform/Fakes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace testing_window {
+
+// The date-time of a calendar day at a time of day (hours).
+inline double at(int year, int month, int day, double hours = 12.0) {
+    TimeFunc::TDateTime date = 0;
+    EXPECT_TRUE(NKUtils::TryEncodeDate(year, month, day, date));
+    return NKUtils::ComposeDateTime(date, hours / 24.0);
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        oldCurrent_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        fakes_ = std::make_unique<platform::ScopedFakes>(at(2000, 1, 14));
+    }
+    void TearDown() override {
+        form_.reset();
+        fakes_.reset();
+        QDir::setCurrent(oldCurrent_);
+    }
+
+    // The settings file in the current directory, lines ended as given.
+    void writeSettings(const QStringList& lines, const QByteArray& end = "\r\n") {
+        QByteArray bytes;
+        for (const QString& l : lines)
+            bytes += l.toLatin1() + end;
+        writeSettingsBytes(bytes);
+    }
+    void writeSettingsBytes(const QByteArray& bytes) {
+        QFile f(QStringLiteral("obpref.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray settingsBytes() const {
+        QFile f(QStringLiteral("obpref.ini"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
+    }
+    static QStringList builtInWith(int line, const QString& text) {
+        QStringList lines = {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
+        lines[line] = text;
+        return lines;
+    }
+
+    TForm1& start(double now) {
+        fakes_->clock->Set(now);
+        form_ = std::make_unique<TForm1>();
+        return *form_;
+    }
+    TForm1& start() { return start(fakes_->clock->Now()); }
+    // Start-up with its first blink tick, the window fully live.
+    TForm1& startLive(double now) {
+        TForm1& f = start(now);
+        f.Timer4Timer();
+        return f;
+    }
+
+    const std::vector<QString>& messages() const { return fakes_->messageBox->shown; }
+    int dayErrors() const {
+        return static_cast<int>(std::count(messages().begin(), messages().end(),
+                                           QStringLiteral("Day error, please choose day manually")));
+    }
+
+    std::unique_ptr<platform::ScopedFakes> fakes_;
+    std::unique_ptr<TForm1> form_;
+
+private:
+    QTemporaryDir dir_;
+    QString oldCurrent_;
+};
+
+} // namespace testing_window
