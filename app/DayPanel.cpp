@@ -17,24 +17,18 @@ void dayError() {
 } // namespace
 
 void TForm1::ShowDayTimes() {
-    orbelin::SetLabelText(uppgang, orbelin::TimeText(NKCalendar->MoonRise()));
-    orbelin::SetLabelText(nedgang, orbelin::TimeText(NKCalendar->MoonSet()));
-    orbelin::SetLabelText(hogstupp, orbelin::TimeText(NKCalendar->MoonTransit()));
-    orbelin::SetLabelText(soluppgang, orbelin::TimeText(NKCalendar->SunRise()));
-    orbelin::SetLabelText(solnedgang, orbelin::TimeText(NKCalendar->SunSet()));
-    orbelin::SetLabelText(solhogstupp, orbelin::TimeText(NKCalendar->SunTransit()));
-    // Equal rise and set, to the second, mean the body does not cross the
-    // horizon that day. The Sun's transit still shows; the Moon's does not.
-    const QString dash = QStringLiteral("-");
-    if (uppgang->text() == nedgang->text()) {
-        orbelin::SetLabelText(uppgang, dash);
-        orbelin::SetLabelText(nedgang, dash);
-        orbelin::SetLabelText(hogstupp, dash);
-    }
-    if (soluppgang->text() == solnedgang->text()) {
-        orbelin::SetLabelText(soluppgang, dash);
-        orbelin::SetLabelText(solnedgang, dash);
-    }
+    // Each label shows its event's time of day, or "-" when that event does not
+    // happen on the chosen local day: a day may have a moonset but no moonrise.
+    const auto show = [](QLabel* label, bool happens, double instant) {
+        orbelin::SetLabelText(label, happens ? orbelin::TimeText(instant) : QStringLiteral("-"));
+    };
+    const TNKCalendar& c = *NKCalendar;
+    show(uppgang, c.HasMoonRise(), c.MoonRise());
+    show(nedgang, c.HasMoonSet(), c.MoonSet());
+    show(hogstupp, c.HasMoonTransit(), c.MoonTransit());
+    show(soluppgang, c.HasSunRise(), c.SunRise());
+    show(solnedgang, c.HasSunSet(), c.SunSet());
+    show(solhogstupp, c.HasSunTransit(), c.SunTransit());
 }
 
 void TForm1::CalendarChange() {

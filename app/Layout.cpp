@@ -6,6 +6,7 @@
 #include "app/Resources.h"
 #include "app/Widgets.h"
 #include "calendar/NKCal.h"
+#include "calendar/NKUtils.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -174,11 +175,9 @@ void SetTimerEnabled(QTimer* timer, bool on) {
 }
 
 QString TimeText(double dateTime) {
-    // The rise, set and transit instants are whole days plus fractions added
-    // as plain numbers (the zone offset too), so their time of day counts
-    // forward from the day below them, also before 1899-12-30 where the
-    // date-time's own reading of a negative fraction would run backward.
-    const double t = dateTime - std::floor(dateTime);
+    // The calendar gives each instant as a date-time of its local day, whose
+    // fraction taken positive is the time of day, also before 1899-12-30.
+    const double t = NKUtils::TimePart(dateTime);
     long long ms = std::llround(t * 86'400'000.0);
     if (ms >= 86'400'000)
         ms = 86'399'999;

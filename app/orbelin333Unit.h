@@ -164,8 +164,8 @@ protected:
 
 private:
     void BuildDesign();
-    // The six rise, set and transit labels from the calendar's record, with "-"
-    // for a body that does not cross the horizon that day.
+    // The six rise, set and transit labels from the calendar's record, each "-"
+    // when its own event does not happen on the chosen local day.
     void ShowDayTimes();
     // The rays start again from the marker's edges.
     void AnchorRays();
@@ -191,7 +191,7 @@ void SetLabelText(QLabel* label, const QString& text);
 void SetTimerInterval(QTimer* timer, int ms);
 // Switches a timer on or off; switching on a running timer keeps its countdown.
 void SetTimerEnabled(QTimer* timer, bool on);
-// The time of day of a rise, set or transit instant (a day number plus the
-// fraction of the day, added as numbers) in the locale's format with seconds.
+// The time of day of a date-time (a rise, set or transit instant of the
+// calendar's record) in the locale's format with seconds.
 QString TimeText(double dateTime);
 } // namespace orbelin

@@ -515,37 +515,86 @@ void TNKCalendar::Recalculate(double timeZone) {
     update();
 }
 
-// The engine is asked here and in FillSunData only. It takes SelectedDate as it
-// is, as if its wall-clock time of day were Universal Time: the rise, set and
-// transit routines use its day (0 h UT), the Moon's distance and parallax its
-// full instant. The offset (hours east) turns their UT answers into zone time.
+// The engine is asked here, in FillSunData and in UtDaysAround only. The Moon's
+// distance takes SelectedDate as it is, as if its wall-clock time of day were
+// Universal Time. The rise, set and transit shown are those of the local day:
+// the zone's offset (hours east) turns the engine's UT answers for the UT days
+// around it into zone time, and the day keeps the ones that fall on it.
 void TNKCalendar::FillMoonData(TDateTime date, double timeZone) {
     using namespace TimeFunc;
     MoonDistance_ = CalcMoonDistance(date);
     const double day = DatePart(date);
-    const long double prev = DailyMinIllumination(day - 1);
-    const long double cur = DailyMinIllumination(day);
-    const long double next = DailyMinIllumination(day + 1);
+    const long double prev = MinIlluminationOf(day - 1);
+    const long double cur = MinIlluminationOf(day);
+    const long double next = MinIlluminationOf(day + 1);
     if (prev > cur)
         MoonPhase_ = next > cur ? 0 : 3;
     else
         MoonPhase_ = next >= cur ? 1 : 2;
     const long double offset = timeZone != 0 ? timeZone * (1.0L / 24) : 0;
-    const long double lat = Latitude_, lon = Longitude_;
-    MoonRise_ = static_cast<TDateTime>(CalcMoonRise(date, lat, lon) + offset);
-    MoonSet_ = static_cast<TDateTime>(CalcMoonSet(date, lat, lon) + offset);
-    MoonTransit_ = static_cast<TDateTime>(CalcMoonTransit(date, lat, lon) + offset);
+    const NKDayEvents::TLocalEvents e = LocalEventsOf(&TUtDayEvents::Moon, day, offset);
+    MoonRise_ = e.Rise;
+    MoonSet_ = e.Set;
+    MoonTransit_ = e.Transit;
+    HasMoonRise_ = e.HasRise;
+    HasMoonSet_ = e.HasSet;
+    HasMoonTransit_ = e.HasTransit;
     MoonIllumination_ = CalcMoonIllumination(static_cast<TDateTime>(day + offset));
 }
 
 void TNKCalendar::FillSunData(TDateTime date, double timeZone) {
     using namespace TimeFunc;
     SunDistance_ = CalcSunDistance(date) * kKmPerAu;
+    const double day = DatePart(date);
     const long double offset = timeZone != 0 ? timeZone * (1.0L / 24) : 0;
+    const NKDayEvents::TLocalEvents e = LocalEventsOf(&TUtDayEvents::Sun, day, offset);
+    SunRise_ = e.Rise;
+    SunSet_ = e.Set;
+    SunTransit_ = e.Transit;
+    HasSunRise_ = e.HasRise;
+    HasSunSet_ = e.HasSet;
+    HasSunTransit_ = e.HasTransit;
+}
+
+// A UT day's events depend on the place and the day only: each is asked for
+// 0 h UT of the day (the day number itself, whose integer part is the day also
+// before 1899-12-30), which is also where the Moon's parallax is taken.
+std::array<TNKCalendar::TUtDayEvents, 3> TNKCalendar::UtDaysAround(double day) {
+    using namespace TimeFunc;
+    if (EventsLatitude_ != Latitude_ || EventsLongitude_ != Longitude_) {
+        RecentEvents_.Clear();
+        EventsLatitude_ = Latitude_;
+        EventsLongitude_ = Longitude_;
+    }
     const long double lat = Latitude_, lon = Longitude_;
-    SunRise_ = static_cast<TDateTime>(CalcSunRise(date, lat, lon) + offset);
-    SunSet_ = static_cast<TDateTime>(CalcSunSet(date, lat, lon) + offset);
-    SunTransit_ = static_cast<TDateTime>(CalcSunTransit(date, lat, lon) + offset);
+    std::array<TUtDayEvents, 3> result;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        const double utDay = day - 1 + static_cast<double>(i);
+        if (const TUtDayEvents* known = RecentEvents_.Find(utDay)) {
+            result[i] = *known;
+            continue;
+        }
+        TUtDayEvents e;
+        e.Moon = {CalcMoonRise(utDay, lat, lon), CalcMoonSet(utDay, lat, lon),
+                  CalcMoonTransit(utDay, lat, lon)};
+        e.Sun = {CalcSunRise(utDay, lat, lon), CalcSunSet(utDay, lat, lon),
+                 CalcSunTransit(utDay, lat, lon)};
+        ++RiseSetDaysComputed_;
+        result[i] = RecentEvents_.Put(utDay, e);
+    }
+    return result;
+}
+
+NKDayEvents::TLocalEvents TNKCalendar::LocalEventsOf(NKDayEvents::TUtEvents TUtDayEvents::*body,
+                                                     double day, long double offset) {
+    const std::array<TUtDayEvents, 3> ut = UtDaysAround(day);
+    return NKDayEvents::LocalDayEvents({ut[0].*body, ut[1].*body, ut[2].*body}, day, offset);
+}
+
+long double TNKCalendar::MinIlluminationOf(double day) {
+    if (const long double* known = RecentMinIllumination_.Find(day))
+        return *known;
+    return RecentMinIllumination_.Put(day, DailyMinIllumination(day));
 }
 
 long double TNKCalendar::DailyMinIllumination(TDateTime date) {

@@ -11,12 +11,14 @@
 //  - date-times are TimeFunc::TDateTime (days since 1899-12-30, fraction = time of day);
 //  - Latitude is degrees north positive, Longitude degrees WEST positive (9 E is -9);
 //  - Recalculate's timeZone is hours EAST of Greenwich (local = UT + timeZone);
-//    the internal calls pass 0, so the record holds UT until the owner recalculates;
+//    the internal calls pass 0, so the record holds the events of the UT day
+//    until the owner recalculates with its zone;
 //  - weekday numbers run 1 = Sunday ... 7 = Saturday; TDayOfWeek runs dowSunday = 0.
 //  - "now" (the date taken at creation and today's cell) is platform::services().clock.
 #pragma once
 
 #include "astro/TimeFunc.h"
+#include "calendar/DayEvents.h"
 #include "calendar/NKUtils.h"
 #include "platform/Grid.h"
 
@@ -198,7 +200,8 @@ public:
 
     // --- per-day data ----------------------------------------------------------
     // Recomputes everything for SelectedDate and puts the current cell on the day.
-    // timeZone: hours east of Greenwich added to the engine's UT rise/set/transit.
+    // timeZone: hours east of Greenwich; the six rise, set and transit instants are
+    // the events of the local day (SelectedDate's day in that zone), in zone time.
     virtual void Recalculate(double timeZone);
 
     long double MoonDistance() const { return MoonDistance_; }         // km, at SelectedDate
@@ -211,6 +214,20 @@ public:
     TDateTime SunRise() const { return SunRise_; }
     TDateTime SunSet() const { return SunSet_; }
     TDateTime SunTransit() const { return SunTransit_; }
+    // Whether each event happens on the selected local day. The Moon skips one
+    // rise, set and transit a month; near the poles the Sun or the Moon may not
+    // cross the horizon for days. An event that does not happen leaves its
+    // instant at 00:00 of the day.
+    bool HasMoonRise() const { return HasMoonRise_; }
+    bool HasMoonSet() const { return HasMoonSet_; }
+    bool HasMoonTransit() const { return HasMoonTransit_; }
+    bool HasSunRise() const { return HasSunRise_; }
+    bool HasSunSet() const { return HasSunSet_; }
+    bool HasSunTransit() const { return HasSunTransit_; }
+    // How many UT days' rise, set and transit the calendar has asked the engine
+    // for since its creation. A UT day's events do not depend on the zone: the
+    // last few days of the current place are kept, and a change of place drops them.
+    int RiseSetDaysComputed() const { return RiseSetDaysComputed_; }
 
     std::uint16_t DayOfYear() const { return DayOfYear_; }
     std::uint16_t WeekOfYear() const { return WeekOfYear_; }
@@ -271,6 +288,18 @@ private:
     // Column width and row height from the client size: seven of each with six lines between.
     void ApplySizeRule(QSize client);
 
+    // The engine's rise, set and transit of both bodies for one UT day.
+    struct TUtDayEvents {
+        NKDayEvents::TUtEvents Moon, Sun;
+    };
+    // The events of the UT days before, at and after a day, at the current place.
+    std::array<TUtDayEvents, 3> UtDaysAround(double day);
+    // One body's events of local day `day` in a zone `offset` days east.
+    NKDayEvents::TLocalEvents LocalEventsOf(NKDayEvents::TUtEvents TUtDayEvents::*body, double day,
+                                            long double offset);
+    // DailyMinIllumination of a day, kept for the last few days asked.
+    long double MinIlluminationOf(double day);
+
     // The fields, in the order the component has always kept them.
     int AutumnStart_ = 0;
     TCalendarColors* BackgroundColors_ = nullptr;
@@ -307,4 +336,13 @@ private:
     std::uint16_t WeekOfYear_ = 0;
     int WinterStart_ = 0;
     std::uint8_t ZodiacSign_ = 0;
+
+    bool HasMoonRise_ = false, HasMoonSet_ = false, HasMoonTransit_ = false;
+    bool HasSunRise_ = false, HasSunSet_ = false, HasSunTransit_ = false;
+    // The recent UT days of the place (EventsLatitude_, EventsLongitude_).
+    static constexpr std::size_t kRecentDays = 8;
+    NKDayEvents::TRecentDays<TUtDayEvents, kRecentDays> RecentEvents_;
+    float EventsLatitude_ = 0, EventsLongitude_ = 0;
+    int RiseSetDaysComputed_ = 0;
+    NKDayEvents::TRecentDays<long double, kRecentDays> RecentMinIllumination_;
 };

@@ -2,7 +2,8 @@
 // (three days of 24 hourly illuminations for the phase class, the six rise,
 // set and transit instants, distances), and a whole click as the main window
 // sees it: the Day write with its own Recalculate(0), then the owner's second
-// Recalculate with its zone offset from OnChange.
+// Recalculate with its zone offset from OnChange; back and forth between two
+// days, and stepping on to the next day.
 #include "calendar/NKCal.h"
 #include "platform/Fakes.h"
 
@@ -54,5 +55,28 @@ void BM_DayClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DayClick)->Unit(benchmark::kMicrosecond);
+
+// Clicks that walk forward one day at a time, as a user steps through a month:
+// each new day needs the UT day after it, which no earlier click has asked for.
+void BM_DayClickToTheNextDay(benchmark::State& state) {
+    EnsureApplication();
+    platform::ScopedFakes fakes(Day(2009, 6, 1) + 0.6);
+    TNKCalendar cal;
+    cal.SetLatitude(59.33f);
+    cal.SetLongitude(-18.07f);
+    cal.OnChange = [&cal](QObject*) { cal.Recalculate(2); };
+    int day = 1;
+    for (auto _ : state) {
+        if (day == 28) { // back to the start of the month, not counted
+            state.PauseTiming();
+            cal.SetDay(1);
+            day = 1;
+            state.ResumeTiming();
+        }
+        cal.SetDay(++day);
+        benchmark::DoNotOptimize(cal.SunSet());
+    }
+}
+BENCHMARK(BM_DayClickToTheNextDay)->Unit(benchmark::kMicrosecond);
 
 } // namespace

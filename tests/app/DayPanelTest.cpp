@@ -109,8 +109,9 @@ TEST_F(WindowTest, DayWithoutMoonriseShowsDashForTheMoon) {
     TForm1& f = startLive(at(2000, 1, 5));
     EXPECT_EQ(f.uppgang->text(), "-");
     EXPECT_EQ(f.nedgang->text(), "-");
-    EXPECT_EQ(f.hogstupp->text(), "-");
-    // The day before, the Moon still rises and sets.
+    // The Moon still passes its highest point, below the horizon (PyEphem: 10:59:16).
+    EXPECT_EQ(f.hogstupp->text().left(5), "10:59");
+    // On the 1st the Moon still rises and sets.
     f.NKCalendar->SetDay(1);
     EXPECT_NE(f.uppgang->text(), "-");
     EXPECT_NE(f.uppgang->text(), f.nedgang->text());

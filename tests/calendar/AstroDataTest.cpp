@@ -29,26 +29,37 @@ TEST_F(CalendarTest, RecordIsTheEnginesAnswerForTheSelectedDay) {
     c.SetLongitude(-18.07f); // 18.07 E
     c.Recalculate(0);
     const TDateTime sel = c.SelectedDate();
+    const TDateTime day = Date(2009, 6, 15);
     const long double lat = 59.33f, lon = -18.07f;
-    // The selected date-time goes to the engine unchanged, its time of day included.
+    // The distances take the selected date-time unchanged, its time of day included.
     EXPECT_EQ(c.MoonDistance(), CalcMoonDistance(sel));
     EXPECT_EQ(c.SunDistance(), CalcSunDistance(sel) * 149597869);
-    EXPECT_EQ(c.MoonRise(), static_cast<TDateTime>(CalcMoonRise(sel, lat, lon)));
-    EXPECT_EQ(c.MoonSet(), static_cast<TDateTime>(CalcMoonSet(sel, lat, lon)));
-    EXPECT_EQ(c.MoonTransit(), static_cast<TDateTime>(CalcMoonTransit(sel, lat, lon)));
-    EXPECT_EQ(c.SunRise(), static_cast<TDateTime>(CalcSunRise(sel, lat, lon)));
-    EXPECT_EQ(c.SunSet(), static_cast<TDateTime>(CalcSunSet(sel, lat, lon)));
-    EXPECT_EQ(c.SunTransit(), static_cast<TDateTime>(CalcSunTransit(sel, lat, lon)));
-    EXPECT_EQ(c.MoonIllumination(), CalcMoonIllumination(Date(2009, 6, 15)));
+    EXPECT_EQ(c.MoonIllumination(), CalcMoonIllumination(day));
+    // Rise, set and transit are asked for 0 h UT of the day; on this day each of
+    // the engine's answers lies in the day itself, so zone 0 shows them as they are.
+    const TDateTime engine[6] = {CalcMoonRise(day, lat, lon), CalcMoonSet(day, lat, lon),
+                                 CalcMoonTransit(day, lat, lon), CalcSunRise(day, lat, lon),
+                                 CalcSunSet(day, lat, lon),     CalcSunTransit(day, lat, lon)};
+    const Record r = RecordOf(c);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(std::floor(engine[i]), day) << i;
+        EXPECT_EQ(r.instants[i], engine[i]) << i;
+    }
     // A sanity check of the engine at the place: the Sun rises before it sets that day.
     EXPECT_LT(c.SunRise(), c.SunTransit());
     EXPECT_LT(c.SunTransit(), c.SunSet());
 }
 
 TEST_F(CalendarTest, TimeZoneShiftsTheSixInstantsByExactlyItsHours) {
-    TestCalendar& c = Make(Date(2009, 6, 15), 0.6);
+    // 6 January 2009 at the default place: every event lies between 01:30 and
+    // 22:30 UT, so at +1.5 each stays on the day and moves by the zone's hours.
+    TestCalendar& c = Make(Date(2009, 1, 6), 0.6);
     c.Recalculate(0);
     const Record ut = RecordOf(c);
+    for (int i = 0; i < 6; ++i) {
+        const double t = ut.instants[i] - Date(2009, 1, 6);
+        ASSERT_TRUE(t >= 1.5 / 24 && t <= 22.5 / 24) << i;
+    }
     c.Recalculate(1.5);
     const Record zone = RecordOf(c);
     for (int i = 0; i < 6; ++i)
@@ -100,9 +111,14 @@ TEST_F(CalendarTest, NoSunriseNearThePoleGivesEqualRiseAndSet) {
     TestCalendar& c = Make(Date(2009, 12, 21));
     c.SetLatitude(80);
     EXPECT_EQ(c.SunRise(), c.SunSet());
+    EXPECT_FALSE(c.HasSunRise());
+    EXPECT_FALSE(c.HasSunSet());
+    EXPECT_TRUE(c.HasSunTransit());
     c.SetDay(22);
     c.SetMonth(6);
     EXPECT_EQ(c.SunRise(), c.SunSet()); // midnight sun
+    EXPECT_FALSE(c.HasSunRise());
+    EXPECT_TRUE(c.HasSunTransit());
 }
 
 // Around a new moon exactly one day is the new-moon day (0); the days after

@@ -1,0 +1,104 @@
+// The day panel shows the events of the chosen local day, "-" label by label:
+// PyEphem's local days at Stockholm and New York through the whole window, a
+// change of zone that shows another day's event without new engine work, and
+// the map's apply that labels by the same rule.
+#include "WindowFixture.h"
+
+#include "../calendar/LocalDayTable.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using namespace testing_window;
+using namespace localdays;
+
+// Seconds after 00:00 of a "HH:mm:ss" label; -1 for any other text.
+double secondsOf(const QString& text) {
+    const QStringList p = text.split(':');
+    if (p.size() != 3)
+        return -1;
+    return p[0].toInt() * 3600.0 + p[1].toInt() * 60.0 + p[2].toInt();
+}
+
+// The settings lines of a row's place (its degrees and hundredths in the
+// lists) and zone, without summer time.
+QStringList settingsOf(const LocalDay& row) {
+    const int latDegrees = static_cast<int>(row.latitude);
+    const int lat2 = static_cast<int>(std::lround((row.latitude - latDegrees) * 100));
+    const double east = row.longitude;
+    const int longDegrees = static_cast<int>(std::fabs(east));
+    const int long2 = static_cast<int>(std::lround((std::fabs(east) - longDegrees) * 100));
+    const int long1 = east >= 0 ? 181 + longDegrees : 180 - longDegrees;
+    return {QString::number(89 - latDegrees), QString::number(long1), QString::number(row.zone),
+            QString::number(12 + row.zone),   "0", "0", "0",
+            QString("%1").arg(lat2, 2, 10, QChar('0')), QString("%1").arg(long2, 2, 10, QChar('0')),
+            "1", "0", "0"};
+}
+
+TEST_F(WindowTest, DayPanelShowsTheLocalDaysEventsLabelByLabel) {
+    double largest = 0;
+    for (const LocalDay& row : kLocalDays) {
+        writeSettings(settingsOf(row));
+        TForm1& f = startLive(at(row.day.y, row.day.m, row.day.d));
+        const QLabel* labels[6] = {f.uppgang,    f.nedgang,    f.hogstupp,
+                                   f.soluppgang, f.solnedgang, f.solhogstupp};
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(std::string(row.place) + " zone " + std::to_string(row.zone) + " " +
+                         std::to_string(row.day.y) + "-" + std::to_string(row.day.m) + "-" +
+                         std::to_string(row.day.d) + " (" + row.shows + "), label " +
+                         labels[i]->objectName().toStdString());
+            const QString text = labels[i]->text();
+            if (row.at[i] < 0) {
+                EXPECT_EQ(text, "-");
+                continue;
+            }
+            const double error = std::fabs(secondsOf(text) - row.at[i]);
+            // The label's whole seconds and the lists' extra 0.001 degree add a second.
+            EXPECT_LE(error, (i < 3 ? kMoonTolerance : kSunTolerance) + 1) << text.toStdString();
+            largest = std::max(largest, error);
+        }
+        EXPECT_EQ(dayErrors(), 0);
+        form_.reset();
+    }
+    std::printf("largest difference of a label from PyEphem: %.1f s\n", largest);
+}
+
+TEST_F(WindowTest, ZoneChangeShowsAnotherDaysMoonriseWithoutNewEngineWork) {
+    // Stockholm, 17 February 2025: the Moon rises at 22:16:38 UT, on the 17th at
+    // +1 (23:16:38) but on the 18th at +2; at +2 the 17th has only its moonset.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "07", "1", "0", "0"});
+    TForm1& f = startLive(at(2025, 2, 17));
+    EXPECT_NEAR(secondsOf(f.uppgang->text()), 23 * 3600 + 16 * 60 + 38.6, kMoonTolerance + 1)
+        << "PyEphem";
+    const int asked = f.NKCalendar->RiseSetDaysComputed();
+    f.ListBox3->setCurrentRow(14); // as the user picks +2
+    EXPECT_EQ(f.uppgang->text(), "-");
+    EXPECT_NEAR(secondsOf(f.nedgang->text()), 9 * 3600 + 1 * 60 + 23.6, kMoonTolerance + 1)
+        << "PyEphem";
+    EXPECT_NE(f.hogstupp->text(), "-");
+    f.ListBox3->setCurrentRow(13);
+    EXPECT_NEAR(secondsOf(f.uppgang->text()), 23 * 3600 + 16 * 60 + 38.6, kMoonTolerance + 1);
+    EXPECT_EQ(f.NKCalendar->RiseSetDaysComputed(), asked);
+}
+
+TEST_F(WindowTest, MapApplyShowsDashOnlyForTheMissingMoonrise) {
+    // Stockholm at +1 on 20 January 2025: a moonset at 09:50:45, no moonrise.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "07", "1", "0", "0"});
+    TForm1& f = startLive(at(2025, 1, 20));
+    for (QLabel* label : {f.uppgang, f.nedgang, f.hogstupp, f.soluppgang, f.solnedgang,
+                          f.solhogstupp})
+        label->setText("?");
+    f.mapClick();
+    EXPECT_EQ(f.uppgang->text(), "-");
+    EXPECT_NEAR(secondsOf(f.nedgang->text()), 35444.9, kMoonTolerance + 1) << "PyEphem";
+    EXPECT_NEAR(secondsOf(f.hogstupp->text()), 16233.3, kMoonTolerance + 1) << "PyEphem";
+    for (QLabel* label : {f.soluppgang, f.solnedgang, f.solhogstupp})
+        EXPECT_GT(secondsOf(label->text()), 0) << label->objectName().toStdString();
+}
+
+} // namespace
