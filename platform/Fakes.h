@@ -1,8 +1,9 @@
 // Fakes of the platform services for tests: fixed clock and locale, recorded
-// message boxes, shell calls and clipboard text. ScopedFakes installs a set and
-// puts the previous services back when it goes out of scope.
+// message boxes, shell calls, clipboard text and notification area. ScopedFakes
+// installs a set and puts the previous services back when it goes out of scope.
 #pragma once
 
+#include "platform/FakeNotifyIcon.h"
 #include "platform/Platform.h"
 
 #include <utility>
@@ -69,7 +70,9 @@ public:
     explicit ScopedFakes(TDateTime now = 0)
         : clock(std::make_shared<FakeClock>(now)), locale(std::make_shared<FakeLocale>()),
           messageBox(std::make_shared<FakeMessageBox>()), shell(std::make_shared<FakeShell>()),
-          clipboard(std::make_shared<FakeClipboard>()), saved_(services()) {
+          clipboard(std::make_shared<FakeClipboard>()),
+          notifyIcons(std::make_shared<FakeNotifyIconService>()), saved_(services()),
+          notifyIconScope_(notifyIcons) {
         services() = Services{clock, locale, messageBox, shell, clipboard};
     }
     ~ScopedFakes() { services() = std::move(saved_); }
@@ -81,9 +84,11 @@ public:
     std::shared_ptr<FakeMessageBox> messageBox;
     std::shared_ptr<FakeShell> shell;
     std::shared_ptr<FakeClipboard> clipboard;
+    std::shared_ptr<FakeNotifyIconService> notifyIcons;
 
 private:
     Services saved_;
+    ScopedFakeNotifyIcons notifyIconScope_;
 };
 
 } // namespace platform

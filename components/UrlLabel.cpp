@@ -1,0 +1,91 @@
+#include "components/UrlLabel.h"
+
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+
+namespace components {
+
+QCursor HandCursor() {
+    const QPixmap picture(QString::fromLatin1(kHandCursorResource));
+    if (picture.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(picture, kHandCursorHotX, kHandCursorHotY);
+}
+
+TUrlLabel::TUrlLabel(QWidget* owner) : QLabel(owner), contextMenu_(new QMenu(this)) {
+    // An address is shown as it is written, never read as markup.
+    setTextFormat(Qt::PlainText);
+    setCursor(HandCursor());
+
+    SetFontColor(QColor(0, 0, 255));
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+
+    QAction* copy = contextMenu_->addAction(QStringLiteral("Copy"));
+    connect(copy, &QAction::triggered, this,
+            [this] { platform::services().clipboard->SetText(text()); });
+}
+
+TUrlLabel::~TUrlLabel() = default;
+
+QColor TUrlLabel::FontColor() const { return palette().color(QPalette::WindowText); }
+
+void TUrlLabel::SetFontColor(const QColor& color) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    setPalette(colours);
+}
+
+void TUrlLabel::Click() {
+    if (OnClick)
+        OnClick(this);
+    const QString target = url_.trimmed().isEmpty() ? text() : url_;
+    if (!target.trimmed().isEmpty())
+        platform::services().shell->OpenUrl(target);
+}
+
+void TUrlLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        rememberedColor_ = FontColor();
+        leftHeld_ = true;
+        SetFontColor(activeColor_);
+    }
+    QLabel::mousePressEvent(event);
+    // The label handles its own presses; they do not fall through to the window below.
+    event->accept();
+}
+
+void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && leftHeld_) {
+        leftHeld_ = false;
+        // The target opens while the label still shows ActiveColor.
+        if (rect().contains(event->position().toPoint())) {
+            const QPointer<TUrlLabel> self(this);
+            Click();
+            if (!self)
+                return; // a click handler closed the window that held the label
+        }
+        SetFontColor(rememberedColor_);
+    }
+    QLabel::mouseReleaseEvent(event);
+    event->accept();
+}
+
+void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
+    contextMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+bool LaunchFile(const QString& fileName, const QStringList& params, const QString& defaultDir,
+                [[maybe_unused]] int showCmd) {
+    return platform::services().shell->StartProgram(fileName, params, defaultDir);
+}
+
+} // namespace components

@@ -1,0 +1,89 @@
+// TUrlLabel, a text label that opens its target when clicked, and LaunchFile,
+// which starts a program file. Both hand their work to the platform's shell
+// and ignore what it answers.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QMenu;
+
+namespace components {
+
+// The hand pointer of the link labels: a 32 x 32 picture in the program's
+// resources with its hot spot at column 5, row 0.
+inline constexpr char kHandCursorResource[] = ":/ui/hand-cursor.png";
+inline constexpr int kHandCursorHotX = 5;
+inline constexpr int kHandCursorHotY = 0;
+
+// The hand pointer from the resources; the desktop's pointing hand when the
+// resource is missing.
+QCursor HandCursor();
+
+class TUrlLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    using NotifyEvent = std::function<void(QObject* sender)>;
+
+    // Blue, underlined, with the hand pointer and a context menu "Copy" that
+    // copies the caption.
+    explicit TUrlLabel(QWidget* owner = nullptr);
+    ~TUrlLabel() override;
+    TUrlLabel(const TUrlLabel&) = delete;
+    TUrlLabel& operator=(const TUrlLabel&) = delete;
+
+    // What a click opens; when empty or only blanks, the caption is opened.
+    const QString& URL() const { return url_; }
+    void SetURL(const QString& url) { url_ = url; }
+
+    // Font colour while the left button is held on the label. Purple by default.
+    const QColor& ActiveColor() const { return activeColor_; }
+    void SetActiveColor(const QColor& color) { activeColor_ = color; }
+
+    // The label's text, shown as plain text.
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+
+    // The colour the caption is drawn in.
+    QColor FontColor() const;
+    void SetFontColor(const QColor& color);
+
+    // Fired by a click before the target opens.
+    NotifyEvent OnClick;
+
+    // The label's context menu with its one item "Copy".
+    QMenu* ContextMenu() const { return contextMenu_; }
+
+protected:
+    // Left button released over the label after a press on it: fires OnClick,
+    // then opens the target.
+    virtual void Click();
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QString url_;
+    QColor activeColor_{128, 0, 128};
+    QColor rememberedColor_;
+    bool leftHeld_ = false;
+    QMenu* contextMenu_;
+};
+
+// Starts a program file with arguments in a working directory (empty: the
+// current one) and answers whether the shell started it; callers may ignore
+// the answer. The arguments reach the program one by one, as given: nothing
+// is split or interpreted by a shell. showCmd is the window show mode the
+// caller asks for; a program started on this desktop opens its window as it
+// always does, so it is not passed on.
+bool LaunchFile(const QString& fileName, const QStringList& params, const QString& defaultDir,
+                int showCmd);
+
+} // namespace components
