@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test test-normal test-sanitize run bench clean
+.PHONY: all deps configure build test test-normal test-sanitize run bench fuzz clean
 
 all: build
 
@@ -50,6 +50,30 @@ test-sanitize: deps $(BUILD_SAN)/build.ninja
 
 # The whole suite, then once more under AddressSanitizer and UBSan.
 test: test-normal test-sanitize
+
+# Builds and starts the program in the current directory, which holds its
+# settings file obpref.ini. Without a display it says so in one line.
+RUN_DIR ?= $(CURDIR)
+run: build
+	@if [ -z "$$WAYLAND_DISPLAY" ] && ! { [ -n "$$DISPLAY" ] && xdpyinfo >/dev/null 2>&1; }; then \
+	  echo "make run: no display to show the window on (DISPLAY is not set or not reachable); run it from a desktop session or under xvfb-run"; \
+	  exit 1; \
+	fi
+	cd "$(RUN_DIR)" && "$(abspath $(BUILD))/app/Orbelin3"
+
+# The settings file under libFuzzer (clang), apart from the main build.
+# FUZZ_SECONDS per target; the corpus grows in build-fuzz/corpus-*.
+BUILD_FUZZ   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: | deps
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
+	cmake -S fuzz -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	@for t in settings_fuzz startup_fuzz; do \
+	  mkdir -p $(BUILD_FUZZ)/corpus-$$t && \
+	  echo "== $$t" && \
+	  ASAN_OPTIONS=detect_leaks=0 $(abspath $(BUILD_FUZZ))/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(abspath $(BUILD_FUZZ))/corpus-$$t || exit 1; \
+	done
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done

@@ -30,7 +30,8 @@ const QColor kSilver(192, 192, 192);
 const QColor kBlack(0, 0, 0);
 
 // The window font, "MS Sans Serif", stands for an installed sans-serif face at
-// the same pixel size.
+// the same pixel size, narrowed to about the old face's width so that every
+// text fits the box the layout gives it.
 QFont windowFont(int pixels, bool bold) {
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -42,6 +43,7 @@ QFont windowFont(int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);
+    f.setStretch(85);
     return f;
 }
 
@@ -119,13 +121,21 @@ QPixmap markerFallback() {
     return QPixmap::fromImage(img);
 }
 
+// White bold text on black; the box itself white with a black tick.
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& place,
                         const QString& text) {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(name);
     c->setGeometry(place);
     c->setFont(windowFont(11, true));
-    setColours(c, kWhite, &kBlack);
+    QPalette p = c->palette();
+    p.setColor(QPalette::WindowText, kWhite);
+    p.setColor(QPalette::Button, kBlack);
+    p.setColor(QPalette::Window, kBlack);
+    p.setColor(QPalette::Base, kWhite);
+    p.setColor(QPalette::Text, kBlack);
+    c->setPalette(p);
+    c->setAutoFillBackground(true);
     return c;
 }
 

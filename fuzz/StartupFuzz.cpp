@@ -1,0 +1,62 @@
+// Any bytes as obpref.ini: the window starts, finishes its first blink tick
+// and saves, and every list the place and zone come from has a selection.
+#include "app/Widgets.h"
+#include "app/orbelin333Unit.h"
+#include "platform/Fakes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void check(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
+struct World {
+    World() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        check(dir.isValid());
+        check(QDir::setCurrent(dir.path()));
+    }
+    int argc = 1;
+    char name[8] = "fuzz";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+    QTemporaryDir dir;
+    platform::ScopedFakes fakes{36538.5}; // 2000-01-14 12:00
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static World world;
+    {
+        QFile f(QStringLiteral("obpref.ini"));
+        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    world.fakes.messageBox->shown.clear();
+    {
+        TForm1 form;
+        form.Timer4Timer();
+        check(form.startupDone == 1);
+        for (const orbelin::TListBox* list :
+             {form.ListLat1, form.ListLong1, form.ListLat2, form.ListLong2, form.ListBox3,
+              form.ListBox1, form.ListBox2})
+            check(list->ItemIndex() >= 0);
+        check(form.zoneOffset >= -12 && form.zoneOffset <= 14);
+        check(form.Memospara.Count() >= 12);
+        form.ButtonSparaClick();
+    }
+    check(!world.fakes.messageBox->shown.empty());
+    return 0;
+}
