@@ -20,6 +20,9 @@ QString RayVertical() { return QStringLiteral(":/map/prickupp.png"); }
 QString LineAcross() { return QStringLiteral(":/map/vansterhoger.png"); }
 QString LineDown() { return QStringLiteral(":/map/uppner.png"); }
 
+QString ProgramIcon() { return QStringLiteral(":/ui/orbelin.png"); }
+QString WeekStartMark() { return QStringLiteral(":/window/weekmark.png"); }
+
 QPixmap Load(const QString& name) {
     if (!QFile::exists(name))
         return {};

@@ -30,6 +30,11 @@ QString RayVertical();
 QString LineAcross();
 QString LineDown();
 
+// The program's own icon (32 x 32; also 256 x 256 for the desktop entry), the
+// week-start marks (10 x 7, white on see-through).
+QString ProgramIcon();
+QString WeekStartMark();
+
 // The picture under a name, or a null pixmap when there is none.
 QPixmap Load(const QString& name);
 
