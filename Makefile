@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test test-normal test-sanitize run bench fuzz clean
+.PHONY: all deps configure configure-sanitize build test test-normal test-sanitize run bench fuzz clean
 
 all: build
 
@@ -27,22 +27,21 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/build.ninja: | deps
+# Configuring every time is cheap and picks up subsystem folders added since.
+configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-$(BUILD_SAN)/build.ninja: | deps
+configure-sanitize: deps
 	cmake -S . -B $(BUILD_SAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
 	  -DORBELIN_SANITIZE=ON -DORBELIN_BUILD_BENCH=OFF -DORBELIN_BUILD_TOOLS=OFF
 
-configure: $(BUILD)/build.ninja
-
-build: deps $(BUILD)/build.ninja
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps $(BUILD_SAN)/build.ninja
+test-sanitize: configure-sanitize
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -72,7 +71,7 @@ fuzz: | deps
 	@for t in settings_fuzz startup_fuzz; do \
 	  mkdir -p $(BUILD_FUZZ)/corpus-$$t && \
 	  echo "== $$t" && \
-	  ASAN_OPTIONS=detect_leaks=0 $(abspath $(BUILD_FUZZ))/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(abspath $(BUILD_FUZZ))/corpus-$$t || exit 1; \
+	  ASAN_OPTIONS=detect_leaks=0 $(abspath $(BUILD_FUZZ))/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$$([ $$t = settings_fuzz ] && echo 65536 || echo 8192) $(abspath $(BUILD_FUZZ))/corpus-$$t || exit 1; \
 	done
 
 bench: build

@@ -6,12 +6,11 @@
 #include "app/Resources.h"
 #include "app/Widgets.h"
 #include "calendar/NKCal.h"
-#include "calendar/NKUtils.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QTime>
@@ -87,7 +86,7 @@ QLabel* makeRightLabel(QWidget* parent, const QString& name, int right, int y,
     return l;
 }
 
-// A fixed picture; without its resource it stays an empty, see-through widget.
+// A fixed picture from the program's resources.
 QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place,
                     const QString& resource) {
     auto* l = new QLabel(parent);
@@ -98,27 +97,6 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place,
     if (!pm.isNull())
         l->setPixmap(pm);
     return l;
-}
-
-// A picture of one colour when its resource is missing (the marker's rays and
-// the cross-hair lines are plain white bars).
-QLabel* makeBar(QWidget* parent, const QString& name, const QRect& place,
-                const QString& resource) {
-    QLabel* l = makePicture(parent, name, place, resource);
-    if (l->pixmap().isNull())
-        setColours(l, kWhite, &kWhite);
-    return l;
-}
-
-// The marker: a 2 x 2 black centre in a white ring, corners see-through.
-QPixmap markerFallback() {
-    QImage img(4, 4, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    for (QPoint c : {QPoint(0, 0), QPoint(3, 0), QPoint(0, 3), QPoint(3, 3)})
-        img.setPixel(c, qRgba(0, 0, 0, 0));
-    for (QPoint c : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2), QPoint(2, 2)})
-        img.setPixel(c, qRgb(0, 0, 0));
-    return QPixmap::fromImage(img);
 }
 
 // White bold text on black; the box itself white with a black tick.
@@ -201,7 +179,11 @@ void SetTimerEnabled(QTimer* timer, bool on) {
 }
 
 QString TimeText(double dateTime) {
-    const double t = NKUtils::TimePart(dateTime);
+    // The rise, set and transit instants are whole days plus fractions added
+    // as plain numbers (the zone offset too), so their time of day counts
+    // forward from the day below them, also before 1899-12-30 where the
+    // date-time's own reading of a negative fraction would run backward.
+    const double t = dateTime - std::floor(dateTime);
     long long ms = std::llround(t * 86'400'000.0);
     if (ms >= 86'400'000)
         ms = 86'399'999;
@@ -221,6 +203,7 @@ void TForm1::BuildDesign() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(windowFont(11, false));
+    setWindowIcon(QIcon(orbelin::resources::Load(orbelin::resources::ProgramIcon())));
     background_ = orbelin::resources::Load(orbelin::resources::Background());
 
     // --- Moon view: the black picture panel and the phase dates -----------------
@@ -338,34 +321,29 @@ void TForm1::BuildDesign() {
     map->setObjectName(QStringLiteral("map"));
     map->setGeometry(0, 0, 360, 180);
     map->setCursor(Qt::CrossCursor);
-    if (const QPixmap pm = orbelin::resources::Load(orbelin::resources::WorldMap()); !pm.isNull())
-        map->setPixmap(pm);
-    else
-        setColours(map, kWhite, &kBlack);
+    map->setPixmap(orbelin::resources::Load(orbelin::resources::WorldMap()));
     latlongmap = makeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"), 16, true, kWhite);
     setColours(latlongmap, kWhite, &kBlack);
     latlongmap->hide();
     prick = makePicture(Panelmap, QStringLiteral("prick"), QRect(180, 32, 4, 4),
                         orbelin::resources::Marker());
-    if (prick->pixmap().isNull())
-        prick->setPixmap(markerFallback());
-    vansterhoger1 = makeBar(Panelmap, QStringLiteral("vansterhoger1"), QRect(0, 0, 360, 1),
+    vansterhoger1 = makePicture(Panelmap, QStringLiteral("vansterhoger1"), QRect(0, 0, 360, 1),
                             orbelin::resources::LineAcross());
-    vansterhoger2 = makeBar(Panelmap, QStringLiteral("vansterhoger2"), QRect(0, 0, 360, 1),
+    vansterhoger2 = makePicture(Panelmap, QStringLiteral("vansterhoger2"), QRect(0, 0, 360, 1),
                             orbelin::resources::LineAcross());
-    uppner1 = makeBar(Panelmap, QStringLiteral("uppner1"), QRect(0, 0, 1, 180),
+    uppner1 = makePicture(Panelmap, QStringLiteral("uppner1"), QRect(0, 0, 1, 180),
                       orbelin::resources::LineDown());
-    uppner2 = makeBar(Panelmap, QStringLiteral("uppner2"), QRect(0, 0, 1, 180),
+    uppner2 = makePicture(Panelmap, QStringLiteral("uppner2"), QRect(0, 0, 1, 180),
                       orbelin::resources::LineDown());
     for (QLabel* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
         line->hide();
-    prickvanst = makeBar(Panelmap, QStringLiteral("prickvanst"), QRect(175, 33, 5, 2),
+    prickvanst = makePicture(Panelmap, QStringLiteral("prickvanst"), QRect(175, 33, 5, 2),
                          orbelin::resources::RayHorizontal());
-    prickhoger = makeBar(Panelmap, QStringLiteral("prickhoger"), QRect(184, 33, 5, 2),
+    prickhoger = makePicture(Panelmap, QStringLiteral("prickhoger"), QRect(184, 33, 5, 2),
                          orbelin::resources::RayHorizontal());
-    prickupp = makeBar(Panelmap, QStringLiteral("prickupp"), QRect(181, 27, 2, 5),
+    prickupp = makePicture(Panelmap, QStringLiteral("prickupp"), QRect(181, 27, 2, 5),
                        orbelin::resources::RayVertical());
-    prickner = makeBar(Panelmap, QStringLiteral("prickner"), QRect(181, 36, 2, 5),
+    prickner = makePicture(Panelmap, QStringLiteral("prickner"), QRect(181, 36, 2, 5),
                        orbelin::resources::RayVertical());
 
     // --- coordinate lists and texts ------------------------------------------------------
@@ -438,17 +416,7 @@ void TForm1::BuildDesign() {
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
+    // The background picture, stretched over the whole client area.
     QPainter p(this);
-    if (!background_.isNull()) {
-        p.drawPixmap(rect(), background_);
-        return;
-    }
-    // Without its picture the surface still runs dark at the upper left to light
-    // at the lower right, so that white and black texts both stay readable.
-    QLinearGradient g(0, 0, kClientWidth, kClientHeight);
-    g.setColorAt(0.0, QColor(8, 12, 32));
-    g.setColorAt(0.55, QColor(40, 60, 100));
-    g.setColorAt(1.0, QColor(200, 210, 225));
-    p.fillRect(rect(), g);
-    p.fillRect(QRect(680, 0, 120, 160), QColor(210, 215, 225, 140));
+    p.drawPixmap(rect(), background_);
 }

@@ -1,6 +1,7 @@
 // The program entry: the toolkit, the application's title, the one main
 // window, and the event loop until that window closes.
 #include "app/orbelin333Unit.h"
+#include "assets/Assets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -8,10 +9,14 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    orbelin::assets::InitResources();
     // The title captions every message box.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orbelin 3.3"));
     QGuiApplication::setApplicationName(QStringLiteral("Orbelin3"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    // The window ends the program itself when it closes (FormClose). Hidden in
+    // the notification area it is no visible window, and closing some other
+    // window then must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     TForm1 form;
     Form1 = &form;

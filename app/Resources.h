@@ -20,9 +20,10 @@ QString LastQuarterIcon();
 // The two small fixed pictures beside the phase dates (Image31, Image32).
 QString Image31();
 QString Image32();
-// The world map (360 x 180), the window background (800 x 480).
+// The world map (360 x 180), the window background (800 x 480), the program's icon.
 QString WorldMap();
 QString Background();
+QString ProgramIcon();
 // Marker (4 x 4), rays (5 x 2 and 2 x 5), cross-hair lines (360 x 1 and 1 x 180).
 QString Marker();
 QString RayHorizontal();
@@ -30,9 +31,9 @@ QString RayVertical();
 QString LineAcross();
 QString LineDown();
 
-// The program's own icon (32 x 32; also 256 x 256 for the desktop entry), the
-// week-start marks (10 x 7, white on see-through).
-QString ProgramIcon();
+// The phase picture (ImageN) that shows slot 1 .. 31; three pictures serve two slots.
+int PictureOfSlot(int slot);
+// The week-start marks Imagestrack2 and Imagedstrack (10 x 7, a white ≈ on see-through).
 QString WeekStartMark();
 
 // The picture under a name, or a null pixmap when there is none.

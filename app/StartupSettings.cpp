@@ -1,6 +1,7 @@
 // Start-up, the settings store and its file, and the blink timer's start-up duties.
 #include "app/orbelin333Unit.h"
 
+#include "app/Resources.h"
 #include "app/Restart.h"
 #include "app/Settings.h"
 #include "app/Widgets.h"
@@ -79,12 +80,9 @@ void TForm1::FormCreate() {
     minimizedToTray = 0;
 
     // 15. The 31 slots over the 28 phase pictures; three pictures serve two slots.
-    static constexpr int kSlotPicture[32] = {0,  24, 25, 1,  2,  3,  4,  5,  6,  7,  8,
-                                             9,  10, 11, 12, 12, 13, 13, 14, 14, 15, 16,
-                                             17, 18, 19, 27, 20, 21, 22, 23, 26, 28};
     for (int slot = 1; slot <= 31; ++slot)
         phaseSlots[static_cast<std::size_t>(slot)] =
-            Image[static_cast<std::size_t>(kSlotPicture[slot])];
+            Image[static_cast<std::size_t>(orbelin::resources::PictureOfSlot(slot))];
     shownSlot = 1;
     for (int slot = 1; slot <= 31; ++slot)
         phaseSlots[static_cast<std::size_t>(slot)]->hide();

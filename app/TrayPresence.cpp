@@ -19,8 +19,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-#include <algorithm>
-
 namespace {
 
 bool notificationAreaExists() { return platform::notifyIconService()->Available(); }
@@ -69,12 +67,8 @@ void TForm1::BuildTrayPresence() {
 
 void TForm1::ShowPhaseInTray(int slot) {
     trayIconSlot = slot;
-    // The slot's picture number names its icon holder too.
-    const QLabel* picture = phaseSlots[static_cast<std::size_t>(slot)];
-    const auto n = static_cast<std::size_t>(std::find(Image.begin(), Image.end(), picture) - Image.begin());
-    if (n == 0 || n >= Image.size())
-        return;
-    Traymoon->SetIcon(TrayIcon[n]->Icon());
+    // Picture and icon holder of a slot carry the same number.
+    Traymoon->SetIcon(TrayIcon[static_cast<std::size_t>(orbelin::resources::PictureOfSlot(slot))]->Icon());
     // A new picture reaches the notification area only when the icon is put up again.
     Traymoon->SetIconVisible(false);
     Traymoon->SetIconVisible(true);

@@ -231,6 +231,7 @@ void SetLabelText(QLabel* label, const QString& text);
 void SetTimerInterval(QTimer* timer, int ms);
 // Switches a timer on or off; switching on a running timer keeps its countdown.
 void SetTimerEnabled(QTimer* timer, bool on);
-// The time of day of a date-time in the locale's time format with seconds.
+// The time of day of a rise, set or transit instant (a day number plus the
+// fraction of the day, added as numbers) in the locale's format with seconds.
 QString TimeText(double dateTime);
 } // namespace orbelin

@@ -627,7 +627,9 @@ int TNKCalendar::DayHolidays(int day) const {
 QString TNKCalendar::GetCellText(int col, int row) const {
     if (row == 0)
         return platform::services().locale->ShortDayNames()[static_cast<std::size_t>(
-            (col + StartOfWeek_) % 7)];
+            ((col + StartOfWeek_) % 7 + 7) % 7)];
+    if (row < 0)
+        return {};
     const int k = col + FirstDayOffset_ + (row - 1) * 7;
     if (k >= 1 && k <= GetMonthLength())
         return QString::number(k);

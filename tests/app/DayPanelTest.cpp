@@ -87,3 +87,74 @@ TEST_F(WindowTest, DayTimesShowInTheLocalesFormatWithTheZone) {
 }
 
 } // namespace
+
+namespace {
+
+// Longyearbyen, 78.22° N 15.65° E, in zone +1: the Sun does not set on
+// midsummer day, the Moon neither rises nor sets in the first days of 2000.
+const QStringList kLongyearbyen = {"11", "196", "1", "13", "0", "0", "0", "22", "65",
+                                   "1", "0", "0"};
+
+TEST_F(WindowTest, PolarSummerDayShowsDashForSunriseAndSunset) {
+    writeSettings(kLongyearbyen);
+    TForm1& f = startLive(at(2000, 6, 21));
+    EXPECT_EQ(f.soluppgang->text(), "-");
+    EXPECT_EQ(f.solnedgang->text(), "-");
+    EXPECT_EQ(f.solhogstupp->text(), orbelin::TimeText(f.NKCalendar->SunTransit()));
+    EXPECT_NE(f.solhogstupp->text(), "-");
+}
+
+TEST_F(WindowTest, DayWithoutMoonriseShowsDashForTheMoon) {
+    writeSettings(kLongyearbyen);
+    TForm1& f = startLive(at(2000, 1, 5));
+    EXPECT_EQ(f.uppgang->text(), "-");
+    EXPECT_EQ(f.nedgang->text(), "-");
+    EXPECT_EQ(f.hogstupp->text(), "-");
+    // The day before, the Moon still rises and sets.
+    f.NKCalendar->SetDay(1);
+    EXPECT_NE(f.uppgang->text(), "-");
+    EXPECT_NE(f.uppgang->text(), f.nedgang->text());
+    EXPECT_NE(f.hogstupp->text(), "-");
+}
+
+} // namespace
+
+namespace {
+
+int minutesOf(const QString& hhmmss) {
+    const QStringList p = hhmmss.split(':');
+    return p.size() == 3 ? p[0].toInt() * 60 + p[1].toInt() : -1;
+}
+
+TEST_F(WindowTest, StockholmMidsummerTimesArriveWithPlaceAndZone) {
+    // 59°N.33 18°Ö.06, zone +1 without summer time.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "6", "1", "0", "0"});
+    TForm1& f = startLive(at(2000, 6, 21));
+    // Almanac values for Stockholm, 21 June 2000, in CET: sunrise 02:31, the Sun
+    // highest 11:49, sunset 21:08 (tolerance 2 minutes: refraction and rounding).
+    EXPECT_NEAR(minutesOf(f.soluppgang->text()), 2 * 60 + 31, 2);
+    EXPECT_NEAR(minutesOf(f.solhogstupp->text()), 11 * 60 + 49, 2);
+    EXPECT_NEAR(minutesOf(f.solnedgang->text()), 21 * 60 + 8, 2);
+    // Summer time moves all three by one hour.
+    f.Checksommar->setChecked(true);
+    EXPECT_NEAR(minutesOf(f.solhogstupp->text()), 12 * 60 + 49, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, TimesBefore1900CountForwardFromTheDay) {
+    // Stockholm, zone +1, midsummer 1700: the Sun is highest near 11:49 as in
+    // 2000 (within 3 minutes), and one hour more east moves it one hour later.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "6", "1", "0", "0"});
+    TForm1& f = startLive(at(1700, 6, 21));
+    const int transit = minutesOf(f.solhogstupp->text());
+    EXPECT_NEAR(transit, 11 * 60 + 49, 3);
+    EXPECT_LT(minutesOf(f.soluppgang->text()), transit);
+    EXPECT_GT(minutesOf(f.solnedgang->text()), transit);
+    f.ListBox3->setCurrentRow(14);
+    EXPECT_EQ(minutesOf(f.solhogstupp->text()), transit + 60);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The main window's costs: a day clicked in the calendar (the Moon view with
+// the old day, the new day's record in the zone, the six times, the Moon view
+// again), with and without the repaint that follows; the mean-phase month
+// scan; and the window's construction with its start-up.
+//
+// Start-up to the first shown frame and the idle CPU use are measured from
+// outside the process: bench/app/startup.sh and bench/app/idle-cpu.sh.
+#include "app/MoonPhase.h"
+#include "app/orbelin333Unit.h"
+#include "calendar/NKCal.h"
+#include "platform/Fakes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// One offscreen application and a settings file for every benchmark.
+struct World {
+    World() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        QDir::setCurrent(dir.path());
+        QFile f(QStringLiteral("obpref.ini"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("30\r\n199\r\n1\r\n13\r\n0\r\n1\r\n0\r\n33\r\n6\r\n1\r\n0\r\n0\r\n");
+    }
+    int argc = 1;
+    char name[8] = "bench";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+    QTemporaryDir dir;
+    platform::ScopedFakes fakes{36538.5}; // 2000-01-14 12:00
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+// A user's click on day `day` of the shown month: the grid makes the cell current, then
+// its click handling runs (the window's Moon view first, then the calendar's day change).
+void clickDay(TNKCalendar& calendar, int day) {
+    const int n = day - calendar.FirstDayOffset();
+    calendar.FocusCell(n % 7, n / 7 + 1);
+}
+
+void BM_DayClick(benchmark::State& state) {
+    world();
+    TForm1 form;
+    form.Timer4Timer();
+    int day = 10;
+    for (auto _ : state) {
+        day = day == 10 ? 20 : 10;
+        clickDay(*form.NKCalendar, day);
+        benchmark::DoNotOptimize(form.uppgang->text());
+    }
+    if (form.NKCalendar->Day() != day)
+        state.SkipWithError("the click did not select the day");
+}
+BENCHMARK(BM_DayClick)->Unit(benchmark::kMillisecond);
+
+void BM_DayClickWithRepaint(benchmark::State& state) {
+    world();
+    TForm1 form;
+    form.show();
+    form.Timer4Timer();
+    QApplication::processEvents();
+    int day = 10;
+    for (auto _ : state) {
+        day = day == 10 ? 20 : 10;
+        clickDay(*form.NKCalendar, day);
+        form.repaint();
+    }
+}
+BENCHMARK(BM_DayClickWithRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_MonthScan(benchmark::State& state) {
+    int month = 0;
+    for (auto _ : state) {
+        month = month % 12 + 1;
+        benchmark::DoNotOptimize(orbelin::ScanMonth(2000, month));
+    }
+}
+BENCHMARK(BM_MonthScan)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowStartUp(benchmark::State& state) {
+    world();
+    for (auto _ : state) {
+        TForm1 form;
+        form.Timer4Timer();
+        benchmark::DoNotOptimize(form.startupDone);
+    }
+}
+BENCHMARK(BM_WindowStartUp)->Unit(benchmark::kMillisecond);
+
+} // namespace
