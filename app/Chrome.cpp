@@ -132,9 +132,16 @@ void TForm1::BuildChrome() {
     PanelHelp->setPalette(black);
     PanelHelp->setAutoFillBackground(true);
     int line = 0;
-    for (const HelpLine& h : kHelpLines)
-        chromeLabel(PanelHelp, QStringLiteral("PanelHelpLine%1").arg(++line), {h.left, h.top},
-                    QString::fromUtf8(h.text), styled(font(), h.style));
+    for (const HelpLine& h : kHelpLines) {
+        const QString text = QString::fromUtf8(h.text);
+        // The installed face is wider than the one the text was laid out in; a
+        // line that would run past the panel's edge is set a little narrower.
+        QFont f = styled(font(), h.style);
+        while (QFontMetrics(f).horizontalAdvance(text) > PanelHelp->width() - h.left - 2 &&
+               f.stretch() > 60)
+            f.setStretch(f.stretch() - 5);
+        chromeLabel(PanelHelp, QStringLiteral("PanelHelpLine%1").arg(++line), {h.left, h.top}, text, f);
+    }
     PanelHelp->raise();
     PanelHelp->hide();
 

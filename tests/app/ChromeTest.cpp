@@ -67,7 +67,8 @@ TEST_F(DesktopTest, HelpPanelCoversTheMoonPictureAndTwoPressesLeaveItAsItWas) {
     EXPECT_EQ(lines.front()->font().pixelSize(), 13);
     int underlined = 0;
     for (const QLabel* l : lines) {
-        EXPECT_TRUE(f.PanelHelp->rect().contains(l->geometry().topLeft())) << l->text().toStdString();
+        // Every line is whole inside the panel.
+        EXPECT_TRUE(f.PanelHelp->rect().contains(l->geometry())) << l->text().toStdString();
         underlined += l->font().underline() ? 1 : 0;
     }
     EXPECT_EQ(underlined, 3);
