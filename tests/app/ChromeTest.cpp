@@ -124,6 +124,9 @@ TEST_F(DesktopTest, InformationLineCarriesTheBuildAddressesAsYellowLinks) {
         EXPECT_EQ(c.link->FontColor(), QColor(255, 255, 0)) << name;
         EXPECT_TRUE(c.link->font().underline()) << name;
         EXPECT_FALSE(c.link->autoFillBackground()) << name;
+        // The program's own hand pointer, hot spot at column 5, row 0.
+        EXPECT_EQ(c.link->cursor().shape(), Qt::BitmapCursor) << name;
+        EXPECT_EQ(c.link->cursor().hotSpot(), QPoint(5, 0)) << name;
         // Each link lies on the part of the white text it repeats.
         EXPECT_EQ(c.link->pos(),
                   c.over->pos() + QPoint(QFontMetrics(c.over->font()).horizontalAdvance(c.prefix), 0))
