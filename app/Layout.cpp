@@ -75,13 +75,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, int x, int y, const QStr
 
 QLabel* makeRightLabel(QWidget* parent, const QString& name, int right, int y,
                        const QString& text, int pixels, bool bold, const QColor& colour) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFont(windowFont(pixels, bold));
-    setColours(l, colour);
+    QLabel* l = makeLabel(parent, name, right, y, QString(), pixels, bold, colour);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     l->setProperty(kRightEdge, right);
-    l->move(right, y);
     orbelin::SetLabelText(l, text);
     return l;
 }
@@ -92,7 +88,6 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place,
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setGeometry(place);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const QPixmap pm = orbelin::resources::Load(resource);
     if (!pm.isNull())
         l->setPixmap(pm);
@@ -213,9 +208,10 @@ void TForm1::BuildDesign() {
     setColours(Panel1, kWhite, &kBlack);
     for (int n = 1; n <= 28; ++n) {
         const int top = n == 28 ? 2 : n == 25 ? 8 : 5;
-        Image[static_cast<std::size_t>(n)] =
-            makePicture(Panel1, QStringLiteral("Image%1").arg(n), QRect(5, top, 300, 300),
-                        orbelin::resources::PhasePicture(n));
+        auto* picture = new orbelin::TPhasePicture(Panel1, orbelin::resources::PhasePicture(n));
+        picture->setObjectName(QStringLiteral("Image%1").arg(n));
+        picture->setGeometry(5, top, 300, 300);
+        Image[static_cast<std::size_t>(n)] = picture;
     }
     Panel1Caption = makeLabel(Panel1, QStringLiteral("Panel1Caption"), 4, 294,
                               QStringLiteral("+/- 1 dag"), 11, false, kWhite);
@@ -280,8 +276,11 @@ void TForm1::BuildDesign() {
     NKCalendar->setObjectName(QStringLiteral("NKCalendar"));
     NKCalendar->setGeometry(406, 104, 265, 129);
     NKCalendar->setFont(windowFont(11, false));
-    NKCalendar->SetCalendarOptions({coAutoDeleteMarks, coCalcAstroData, coGridLines,
-                                    coFrameSelection, coShowMarks, coUseCurrentDate});
+    // Every setting below recomputes the day; the Sun and Moon record is
+    // switched on last, so that it is computed once for the final settings.
+    const TCalendarOptions options{coAutoDeleteMarks, coCalcAstroData, coGridLines,
+                                   coFrameSelection, coShowMarks, coUseCurrentDate};
+    NKCalendar->SetCalendarOptions(options - coCalcAstroData);
     NKCalendar->SetDrawStyle(cdsColorGrid);
     NKCalendar->SetGermanState(gsNone);
     NKCalendar->SetStartOfWeek(dowMonday);
@@ -292,6 +291,7 @@ void TForm1::BuildDesign() {
     TCalendarColors text = TCalendarColors::DefaultText();
     text.SetMarked(clGray);
     NKCalendar->SetTextColors(text);
+    NKCalendar->SetCalendarOptions(options);
 
     // In the calendar's last week row only the first two columns ever hold a
     // day, so the fishing box stands in the blank cells to their right.

@@ -1,5 +1,7 @@
 #include "app/Widgets.h"
 
+#include "app/Resources.h"
+
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -76,6 +78,17 @@ int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
 void TRadioGroup::SetItemIndex(int index) {
     if (QAbstractButton* b = group_->button(index))
         b->setChecked(true);
+}
+
+TPhasePicture::TPhasePicture(QWidget* parent, QString resource)
+    : QLabel(parent), resource_(std::move(resource)) {}
+
+void TPhasePicture::setVisible(bool visible) {
+    if (visible && !loaded_) {
+        loaded_ = true;
+        setPixmap(resources::Load(resource_));
+    }
+    QLabel::setVisible(visible);
 }
 
 TMapPicture::TMapPicture(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }

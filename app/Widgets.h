@@ -78,4 +78,18 @@ private:
     bool pressed_ = false;
 };
 
+// A picture that decodes its resource when it is first shown: of the 28 phase
+// pictures one at a time is seen, and most of them only after start-up.
+class TPhasePicture : public QLabel {
+    Q_OBJECT
+public:
+    TPhasePicture(QWidget* parent, QString resource);
+    void setVisible(bool visible) override;
+    bool Loaded() const { return loaded_; }
+
+private:
+    QString resource_;
+    bool loaded_ = false;
+};
+
 } // namespace orbelin

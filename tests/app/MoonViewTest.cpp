@@ -37,6 +37,17 @@ TEST_F(WindowTest, SlotsShareThreePictures) {
     EXPECT_EQ(f.Image[1]->pos(), QPoint(5, 5));
 }
 
+TEST_F(WindowTest, PhasePicturesDecodeWhenFirstShown) {
+    TForm1& f = start(at(2000, 1, 6)); // new moon: slot 1, Image24
+    EXPECT_EQ(f.targetSlot, 1);
+    f.Timer1Timer();
+    auto* shown = static_cast<orbelin::TPhasePicture*>(f.Image[24]);
+    EXPECT_FALSE(shown->isHidden());
+    EXPECT_TRUE(shown->Loaded());
+    EXPECT_EQ(shown->pixmap().size(), QSize(300, 300));
+    EXPECT_FALSE(static_cast<orbelin::TPhasePicture*>(f.Image[13])->Loaded());
+}
+
 TEST_F(WindowTest, January2000PhaseSlotsDatesAndFishingDays) {
     TForm1& f = start(at(2000, 1, 1));
     f.Checkfiske->setChecked(true);
