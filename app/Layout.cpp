@@ -408,6 +408,10 @@ void TForm1::BuildDesign() {
     connect(Timerprickrorlig, &QTimer::timeout, this,
             [this] { guarded([this] { TimerprickrorligTimer(); }); });
     connect(Timerstartaom, &QTimer::timeout, this, [this] { guarded([this] { TimerstartaomTimer(); }); });
+
+    // The command buttons, help panel and links, then the notification area's icons.
+    BuildChrome();
+    BuildTrayPresence();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

@@ -13,7 +13,10 @@ int main(int argc, char* argv[]) {
     // The title captions every message box.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orbelin 3.3"));
     QGuiApplication::setApplicationName(QStringLiteral("Orbelin3"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    // The window ends the program itself when it closes (FormClose). Hidden in
+    // the notification area it is no visible window, and closing some other
+    // window then must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     TForm1 form;
     Form1 = &form;

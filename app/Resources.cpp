@@ -19,6 +19,7 @@ QString Image32() { return QString::fromLatin1(a::kImage32); }
 QString WorldMap() { return QString::fromLatin1(a::kWorldMap); }
 QString Background() { return QString::fromLatin1(a::kBackground); }
 QString ProgramIcon() { return QString::fromLatin1(a::kProgramIcon32); }
+QString WeekStartMark() { return QString::fromLatin1(a::kWeekStartMark); }
 QString Marker() { return QString::fromLatin1(a::kMarker); }
 QString RayHorizontal() { return QString::fromLatin1(a::kRayHorizontal); }
 QString RayVertical() { return QString::fromLatin1(a::kRayVertical); }
@@ -26,6 +27,7 @@ QString LineAcross() { return QString::fromLatin1(a::kCrossHairHorizontal); }
 QString LineDown() { return QString::fromLatin1(a::kCrossHairVertical); }
 
 int PictureOfSlot(int slot) { return a::kPictureOfSlot.at(static_cast<std::size_t>(slot)); }
+
 
 QPixmap Load(const QString& name) {
     a::InitResources();

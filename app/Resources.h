@@ -33,6 +33,8 @@ QString LineDown();
 
 // The phase picture (ImageN) that shows slot 1 .. 31; three pictures serve two slots.
 int PictureOfSlot(int slot);
+// The week-start marks Imagestrack2 and Imagedstrack (10 x 7, a white ≈ on see-through).
+QString WeekStartMark();
 
 // The picture under a name, or a null pixmap when there is none.
 QPixmap Load(const QString& name);

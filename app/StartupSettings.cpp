@@ -2,6 +2,7 @@
 #include "app/orbelin333Unit.h"
 
 #include "app/Resources.h"
+#include "app/Restart.h"
 #include "app/Settings.h"
 #include "app/Widgets.h"
 #include "calendar/NKCal.h"
@@ -38,11 +39,17 @@ void TForm1::FormCreate() {
     // 2. The settings file replaces the built-in lines; any line it lacks or
     //    holds damaged takes its built-in value.
     Memospara.SetLines(orbelin::BuiltInSettings());
-    try {
-        Memospara.LoadFromFile(QString::fromLatin1(kSettingsFile));
-    } catch (const platform::LineStoreError&) {
-        message("An error occurred while loading preferences");
-        Memospara.SetLines(orbelin::BuiltInSettings());
+    if (std::optional<QStringList> handedOver = orbelin::restart::TakeHandedOverSettings()) {
+        // A copy started by the 4-hour restart goes on with the lines the old
+        // copy held, saved or not; the file is not read.
+        Memospara.SetLines(*handedOver);
+    } else {
+        try {
+            Memospara.LoadFromFile(QString::fromLatin1(kSettingsFile));
+        } catch (const platform::LineStoreError&) {
+            message("An error occurred while loading preferences");
+            Memospara.SetLines(orbelin::BuiltInSettings());
+        }
     }
     QStringList lines = Memospara.Lines();
     const orbelin::StartupValues v = orbelin::RepairSettings(lines);

@@ -1,16 +1,128 @@
-// Minimising and the places where the notification area follows the window.
+// The notification-area presence: the visible icon Traymoon with its menu, the
+// 28 hidden holders of the phase icons, minimising and restoring, and the
+// close with the 4-hour restart.
 //
-// Until the window has a notification-area icon, minimising keeps its task-bar
-// entry and minimises it normally, so the program can always be reached.
+// While the desktop has a notification area the window has no task-bar entry
+// of its own and "Minimera" hides it there. Without one the window keeps its
+// task-bar entry and "Minimera" minimises it normally, so that the program can
+// always be reached.
 #include "app/orbelin333Unit.h"
+
+#include "app/Resources.h"
+#include "app/Restart.h"
+#include "components/TrayIcon.h"
+#include "platform/NotifyIcon.h"
+#include "platform/TaskBar.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace {
+
+bool notificationAreaExists() { return platform::notifyIconService()->Available(); }
+
+} // namespace
+
+void TForm1::BuildTrayPresence() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Open1 = PopupMenu1->addAction(QStringLiteral("Öppna"));
+    Open1->setObjectName(QStringLiteral("Open1"));
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Close1 = PopupMenu1->addAction(QStringLiteral("Avsluta"));
+    Close1->setObjectName(QStringLiteral("Close1"));
+    connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(Close1, &QAction::triggered, this, &TForm1::Close1Click);
+
+    // The holders only keep the small icons of the phase slots; they never show one.
+    for (int n = 1; n <= 28; ++n) {
+        auto* holder = new components::TTrayIcon(this);
+        holder->setObjectName(QStringLiteral("TrayIcon%1").arg(n));
+        holder->SetIconVisible(false);
+        holder->SetShowHint(false);
+        holder->SetIcon(QIcon(orbelin::resources::Load(orbelin::resources::PhaseIcon(n))));
+        TrayIcon[static_cast<std::size_t>(n)] = holder;
+    }
+
+    // The program's own icon until the first Moon view refresh shows the day's phase.
+    Traymoon = new components::TTrayIcon(this);
+    Traymoon->setObjectName(QStringLiteral("Traymoon"));
+    Traymoon->SetHint(QStringLiteral("Orbelin"));
+    Traymoon->SetShowHint(true);
+    Traymoon->SetIconVisible(true);
+    Traymoon->SetIcon(QIcon(orbelin::resources::Load(orbelin::resources::ProgramIcon())));
+    Traymoon->SetPopupMenu(PopupMenu1);
+    Traymoon->SetLeftPopup(true);
+    Traymoon->SetStartMinimized(true);
+
+    // The design is read: the components go live, Traymoon's icon goes up.
+    for (int n = 1; n <= 28; ++n)
+        TrayIcon[static_cast<std::size_t>(n)]->Loaded();
+    Traymoon->Loaded();
+    setWindowIcon(Traymoon->Icon());
+}
+
+void TForm1::ShowPhaseInTray(int slot) {
+    trayIconSlot = slot;
+    // Picture and icon holder of a slot carry the same number.
+    Traymoon->SetIcon(TrayIcon[static_cast<std::size_t>(orbelin::resources::PictureOfSlot(slot))]->Icon());
+    // A new picture reaches the notification area only when the icon is put up again.
+    Traymoon->SetIconVisible(false);
+    Traymoon->SetIconVisible(true);
+}
+
+void TForm1::KeepHiddenInTray() { Traymoon->HideApplication(); }
 
 void TForm1::Button2Click() {
     minimizedToTray = 1;
-    showMinimized();
+    Traymoon->HideApplication();
 }
 
-void TForm1::ShowPhaseInTray(int slot) { trayIconSlot = slot; }
+void TForm1::Open1Click() {
+    Traymoon->HideApplication();
+    Traymoon->ShowApplication();
+    setWindowState(Qt::WindowNoState);
+    minimizedToTray = 0;
+}
 
-void TForm1::KeepHiddenInTray() {}
+void TForm1::Close1Click() { close(); }
 
-void TForm1::TimerstartaomTimer() {}
+void TForm1::Button3Click() { close(); }
+
+void TForm1::TimerstartaomTimer() {
+    restartPending = true;
+    close();
+}
+
+void TForm1::FormClose() {
+    // Only the 4-hour timer relaunches; a close by the user ends the program.
+    if (restartPending)
+        orbelin::restart::LaunchNewCopy(Memospara.Lines());
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    FormClose();
+    e->accept();
+    // The program ends with its window, also when it closes hidden in the
+    // notification area.
+    QCoreApplication::quit();
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    // Asked again at every show: a window manager forgets it for a hidden window.
+    platform::SetTaskBarEntry(*this, !notificationAreaExists());
+    QWidget::showEvent(e);
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    // Without a notification area the window was minimised, not hidden; once
+    // the user brings it back from the task bar it is no longer in the tray, and
+    // the end of an animation must not minimise it again.
+    if (e->type() == QEvent::WindowStateChange && minimizedToTray == 1 && !notificationAreaExists() &&
+        !isMinimized() && isVisible())
+        minimizedToTray = 0;
+    QWidget::changeEvent(e);
+}

@@ -13,7 +13,8 @@
 //   Location.cpp         the world map, the marker and its rays
 //   CoordinateLists.cpp  the degree, hundredths and minute lists, display format
 //   TimeZone.cpp         the zone list, summer time, half hour
-//   TrayPresence.cpp     minimising and the notification-area hooks
+//   TrayPresence.cpp     the notification-area icon and menu, minimising, the restart
+//   Chrome.cpp           the command buttons, the help panel, the week-start marks, the links
 //   Layout.cpp           the design: every control, its place, look and wiring
 //
 // Units at the boundaries: latitude north positive, longitude WEST positive
@@ -28,11 +29,18 @@
 #include <array>
 #include <cstdint>
 
+class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 class TNKCalendar;
+
+namespace components {
+class TTrayIcon;
+class TUrlLabel;
+} // namespace components
 
 namespace orbelin {
 class TListBox;
@@ -90,9 +98,32 @@ public:
     void ListlongdegClick();
     void RadioGroup1Click();
 
-    // --- tray presence ---------------------------------------------------------
-    void Button2Click();
+    // --- tray presence (TrayPresence.cpp) ------------------------------------------
+    void Button2Click();   // "Minimera": hide to the notification area
+    void Open1Click();     // "Öppna": show the window again
+    void Close1Click();    // "Avsluta" in the menu: close the window
+    void Button3Click();   // "Avsluta": close the window
     void TimerstartaomTimer();
+    // The close handler, run by every close whatever caused it; after the
+    // 4-hour timer it starts the new copy of the program.
+    void FormClose();
+
+    // The visible notification-area icon with its menu, and the 28 hidden
+    // holders of the phase icons (TrayIcon1 .. TrayIcon28; index 0 unused).
+    components::TTrayIcon* Traymoon = nullptr;
+    std::array<components::TTrayIcon*, 29> TrayIcon{};
+    QMenu* PopupMenu1 = nullptr;
+    QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
+
+    // --- window chrome (Chrome.cpp) ----------------------------------------------------
+    void ButtonHelpknappClick(); // shows or hides the help panel
+    void changeknappClick();     // a week-start mark: the week-start command
+
+    QPushButton *Button3 = nullptr, *Button2 = nullptr, *ButtonHelpknapp = nullptr;
+    QWidget* PanelHelp = nullptr;
+    orbelin::TMapPicture *Imagestrack2 = nullptr, *Imagedstrack = nullptr;
+    QLabel *Label10 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
+    components::TUrlLabel *UrlLabel1 = nullptr, *UrlLabel2 = nullptr, *UrlLabel3 = nullptr;
 
     // --- shared state of the window ---------------------------------------------
     orbelin::TPhaseDate phaseDate{1, 1, 2000};
@@ -162,6 +193,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 
+    // --- tray presence (TrayPresence.cpp) ------------------------------------------
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
 private:
     void BuildDesign();
     // The six rise, set and transit labels from the calendar's record, each "-"
@@ -179,6 +215,10 @@ private:
     void KeepHiddenInTray();
 
     QPixmap background_;
+
+    // --- tray presence and chrome: their parts of the design ---------------------------
+    void BuildTrayPresence();
+    void BuildChrome();
 };
 
 // The one main window of the program; set by the program entry.

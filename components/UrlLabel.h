@@ -17,7 +17,7 @@ namespace components {
 
 // The hand pointer of the link labels: a 32 x 32 picture in the program's
 // resources with its hot spot at column 5, row 0.
-inline constexpr char kHandCursorResource[] = ":/ui/hand-cursor.png";
+inline constexpr char kHandCursorResource[] = ":/cursor/hand.png";
 inline constexpr int kHandCursorHotX = 5;
 inline constexpr int kHandCursorHotY = 0;
 

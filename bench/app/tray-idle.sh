@@ -1,0 +1,39 @@
+#!/bin/sh
+# The program's idle CPU use and resident memory as a tray program lives:
+# over a period with the window shown, then over one with the window hidden
+# in the notification area (trayer as the host), under Xvfb; the resident
+# memory after start-up and at the end.
+#   bench/app/tray-idle.sh [program] [seconds]
+set -eu
+. "$(dirname "$0")/xvfb-work.sh"
+seconds=${2:-60}
+cat > "$work/measure.sh" <<'INNER'
+#!/bin/sh
+set -eu
+cd "$2"
+trayer --edge top --align left --widthtype pixel --width 160 --height 26 >/dev/null 2>&1 &
+tray=$!
+sleep 1
+"$1" >/dev/null 2>&1 &
+pid=$!
+sleep 5
+hz=$(getconf CLK_TCK)
+ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+rss() { awk '/VmRSS/ { print $2 }' "/proc/$pid/status"; }
+period() { # $1: what is measured, $2: seconds
+  t0=$(ticks); s0=$(date +%s%N); sleep "$2"; t1=$(ticks); s1=$(date +%s%N)
+  awk -v what="$1" -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" -v rss="$(rss)" 'BEGIN {
+    cpu = t / hz; wall = ns / 1e9
+    printf "%-28s over %.0f s: %.2f s CPU, %.3f %% of one core; resident %d KiB\n", what, wall, cpu, 100 * cpu / wall, rss }'
+}
+echo "resident after start-up: $(rss) KiB"
+period "idle, window shown" "$3"
+window=$(xwininfo -root -tree | awk '/"Orbelin 3.3": \("Orbelin3"/ && / 800x480/ { print $1; exit }')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 740)) $((Y + 53)) click 1 # "Minimera"
+sleep 3
+xwininfo -id "$window" | grep -q IsUnMapped || { echo "the window did not hide" >&2; exit 1; }
+period "idle, hidden in the tray" "$3"
+kill "$pid" "$tray"; wait "$pid" 2>/dev/null || true
+INNER
+xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$seconds"

@@ -1,0 +1,48 @@
+# Installs the build into a fresh prefix (with a blank in its path) and checks
+# what a Linux desktop needs to list and start the program.
+#   -DBUILD_DIR=<the build tree>  -DWORK_DIR=<scratch directory>
+set(prefix "${WORK_DIR}/prefix with blank")
+file(REMOVE_RECURSE "${WORK_DIR}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+foreach(path bin/Orbelin3 share/applications/orbelin.desktop
+             share/icons/hicolor/32x32/apps/orbelin.png share/icons/hicolor/256x256/apps/orbelin.png)
+  if(NOT EXISTS "${prefix}/${path}")
+    message(FATAL_ERROR "cmake --install left out ${path}")
+  endif()
+endforeach()
+
+# Each icon is a PNG of its folder's size (width and height at bytes 16..23).
+foreach(size 32 256)
+  file(READ "${prefix}/share/icons/hicolor/${size}x${size}/apps/orbelin.png" header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${header}" 0 8 width)
+  string(SUBSTRING "${header}" 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "the ${size}x${size} icon is ${width} x ${height}")
+  endif()
+endforeach()
+
+file(STRINGS "${prefix}/share/applications/orbelin.desktop" entry)
+foreach(line "[Desktop Entry]" "Type=Application" "Name=Orbelin" "Icon=orbelin"
+             "Exec=\"${prefix}/bin/Orbelin3\"" "Categories=Utility;Education;Astronomy;")
+  list(FIND entry "${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks the line ${line}")
+  endif()
+endforeach()
+
+find_program(VALIDATE desktop-file-validate)
+if(VALIDATE)
+  execute_process(COMMAND "${VALIDATE}" --no-hints "${prefix}/share/applications/orbelin.desktop"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate: ${out}")
+  endif()
+endif()
+file(REMOVE_RECURSE "${WORK_DIR}")

@@ -1,0 +1,177 @@
+#include "DesktopFixture.h"
+
+#include "platform/TaskBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using namespace testing_window;
+using platform::NotifyMessage;
+using Op = platform::FakeNotifyIconService::Op;
+
+QIcon solidIcon(int n) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor(n * 9, 255 - n * 9, 40));
+    return QIcon(pixmap);
+}
+
+// Runs the phase animation to its end.
+void animate(TForm1& f) {
+    for (int i = 0; i < 40 && f.Timer1->isActive(); ++i)
+        f.Timer1Timer();
+}
+
+TEST_F(DesktopTest, TraymoonShowsTipMenuAndTheSelectedDaysPhase) {
+    TForm1& f = start(at(2000, 1, 14));
+    const int icon = traymoonIcon();
+    ASSERT_GE(icon, 0);
+    ASSERT_EQ(area().shown.size(), 1u);
+    EXPECT_EQ(area().shown.at(icon).tip, "Orbelin");
+    // Up with the program's icon at load, then put up again with the phase of
+    // 14 January 2000 (slot 9, picture and holder 7) by the first refresh.
+    const auto calls = area().CallsOf(icon);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].op, Op::Add);
+    EXPECT_EQ(calls[1].op, Op::Delete);
+    EXPECT_EQ(calls[2].op, Op::Add);
+    EXPECT_EQ(calls[2].picture, f.TrayIcon[7]->Icon().cacheKey());
+    EXPECT_EQ(f.Traymoon->Icon().cacheKey(), f.TrayIcon[7]->Icon().cacheKey());
+
+    ASSERT_EQ(f.Traymoon->PopupMenu(), f.PopupMenu1);
+    QStringList items;
+    for (const QAction* a : f.PopupMenu1->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Öppna", "-", "Avsluta"}));
+
+    // Both buttons open the menu at the cursor; a double click does nothing.
+    area().Send(icon, NotifyMessage::LeftDown);
+    area().Send(icon, NotifyMessage::LeftUp);
+    area().Send(icon, NotifyMessage::RightDown);
+    area().Send(icon, NotifyMessage::RightUp);
+    area().Send(icon, NotifyMessage::LeftDouble);
+    ASSERT_EQ(area().popups.size(), 2u);
+    for (const auto& popup : area().popups) {
+        EXPECT_EQ(popup.menu, f.PopupMenu1);
+        EXPECT_EQ(popup.at, area().cursor);
+    }
+    EXPECT_EQ(f.minimizedToTray, 0);
+}
+
+TEST_F(DesktopTest, PhaseIconHoldersNeverPutAnIconUp) {
+    TForm1& f = start(at(2000, 1, 14));
+    EXPECT_EQ(area().created, 29);
+    for (int n = 1; n <= 28; ++n) {
+        ASSERT_NE(f.TrayIcon[static_cast<std::size_t>(n)], nullptr);
+        EXPECT_FALSE(f.TrayIcon[static_cast<std::size_t>(n)]->IconVisible());
+    }
+    for (int icon = 0; icon < area().created; ++icon) {
+        if (icon == traymoonIcon())
+            continue;
+        // The one delete of an icon loaded invisible, which finds nothing to take down.
+        const auto calls = area().CallsOf(icon);
+        ASSERT_EQ(calls.size(), 1u) << icon;
+        EXPECT_EQ(calls[0].op, Op::Delete);
+        EXPECT_FALSE(calls[0].result);
+    }
+}
+
+TEST_F(DesktopTest, MinimiseHidesToTheTrayAndOpenBringsTheWindowBack) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    EXPECT_FALSE(platform::TaskBarEntry(f)); // the notification area is the program's presence
+    f.Button2->click();
+    EXPECT_TRUE(f.isHidden());
+    EXPECT_EQ(f.minimizedToTray, 1);
+    EXPECT_EQ(area().shown.size(), 1u); // the icon stays
+
+    f.Open1->trigger();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(f.minimizedToTray, 0);
+    // "Öppna" while shown leaves the window shown, in normal state.
+    f.Open1->trigger();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowState(), Qt::WindowNoState);
+    EXPECT_FALSE(platform::TaskBarEntry(f));
+}
+
+TEST_F(DesktopTest, WhileHiddenTheTrayIconFollowsTheSelectedDay) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    for (int n = 1; n <= 28; ++n)
+        f.TrayIcon[static_cast<std::size_t>(n)]->SetIcon(solidIcon(n));
+    const int icon = traymoonIcon();
+    f.show();
+    f.NKCalendar->SetDay(21); // shown: the icon keeps the first day's phase
+    EXPECT_NE(area().shown.at(icon).picture, f.TrayIcon[13]->Icon().cacheKey());
+
+    f.Button2Click();
+    struct Case {
+        int day, holder; // slot 1 -> holder 24, slot 17 -> 13, slot 25 -> 27, slot 9 -> 7
+    };
+    for (const Case c : {Case{6, 24}, Case{21, 13}, Case{28, 27}, Case{14, 7}}) {
+        f.NKCalendar->SetDay(c.day);
+        EXPECT_EQ(area().shown.at(icon).picture,
+                  f.TrayIcon[static_cast<std::size_t>(c.holder)]->Icon().cacheKey())
+            << "day " << c.day;
+        animate(f);
+        EXPECT_TRUE(f.isHidden()) << "the animation's end keeps the window hidden";
+    }
+}
+
+TEST_F(DesktopTest, StartMinimisedHidesAtTheFirstTickWhileTheAnimationEnds) {
+    writeSettings(builtInWith(10, "1"));
+    TForm1& f = start(at(2000, 1, 28));
+    f.show(); // the program entry shows the window after start-up
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.Timer1->isActive());
+    f.Timer4Timer();
+    EXPECT_TRUE(f.isHidden());
+    EXPECT_EQ(f.minimizedToTray, 1);
+    ASSERT_TRUE(f.Timer1->isActive());
+    animate(f);
+    EXPECT_EQ(f.shownSlot, 25);
+    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_TRUE(f.isHidden());
+    EXPECT_FALSE(f.phaseSlots[25]->isHidden()); // the picture is ready when the window comes back
+}
+
+TEST_F(DesktopTest, WithoutNotificationAreaMinimiseKeepsTheTaskBarEntry) {
+    area().available = false;
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    EXPECT_TRUE(platform::TaskBarEntry(f));
+    f.Button2->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.isMinimized());
+    // Brought back from the task bar: the window is no longer in the tray, and
+    // the end of the next animation leaves it open.
+    f.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(f.minimizedToTray, 0);
+    f.NKCalendar->SetDay(21);
+    animate(f);
+    EXPECT_FALSE(f.isMinimized());
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(DesktopTest, ClosesByTheUserNeverRelaunch) {
+    const std::function<void(TForm1&)> closes[] = {
+        [](TForm1& f) { f.Button3->click(); },
+        [](TForm1& f) { f.Close1->trigger(); },
+        [](TForm1& f) { f.close(); }, // the system menu's close
+    };
+    for (const auto& closeBy : closes) {
+        form_.reset();
+        TForm1& f = startLive(at(2000, 1, 14));
+        f.show();
+        closeBy(f);
+        EXPECT_TRUE(f.isHidden());
+        EXPECT_FALSE(f.restartPending);
+    }
+    EXPECT_TRUE(shell->started.empty());
+}
+
+} // namespace
