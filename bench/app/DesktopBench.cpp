@@ -5,8 +5,11 @@
 // the blink timer; once with the window shown and once hidden in the
 // notification area, where every new day also puts the tray icon up anew.
 //
-// Reported per run: resident memory after start-up, after a warm-up of 1000
-// rounds and after all 10 000, and the growth over the last 9000.
+// Reported per run: resident memory and the heap in use (malloc's, mapped
+// blocks included) after start-up, after a warm-up of 1000 rounds (the
+// pictures and text caches fill in it) and after all 10 000, and the growth of
+// both over the last 9000. Resident memory also counts what the allocator keeps
+// back after a free, so it may settle a little later than the heap.
 //
 // Headless it runs offscreen, where there is no notification area and hiding
 // minimises. Under a display with a notification-area host it uses the real
@@ -22,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 
@@ -70,6 +75,12 @@ double residentKiB() {
     return 0;
 }
 
+// Bytes malloc has handed out and not had back, mapped blocks included.
+double heapKiB() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / 1024.0;
+}
+
 void round(TForm1& form, int i) {
     // A user's click on a day: the grid makes the cell current and runs its click handling.
     const int day = 1 + i % 28;
@@ -94,17 +105,22 @@ void LongSession(benchmark::State& state, bool hidden) {
     if (hidden)
         form->Button2Click();
     state.counters["rss_start_KiB"] = residentKiB();
-    double warm = 0;
+    state.counters["heap_start_KiB"] = heapKiB();
+    double rssWarm = 0, heapWarm = 0;
     int i = 0;
     for (auto _ : state) {
         round(*form, i);
-        if (++i == kWarmUp)
-            warm = residentKiB();
+        if (++i == kWarmUp) {
+            rssWarm = residentKiB();
+            heapWarm = heapKiB();
+        }
     }
-    const double end = residentKiB();
-    state.counters["rss_warm_KiB"] = warm;
-    state.counters["rss_end_KiB"] = end;
-    state.counters["growth_KiB"] = end - warm;
+    state.counters["rss_warm_KiB"] = rssWarm;
+    state.counters["rss_end_KiB"] = residentKiB();
+    state.counters["rss_growth_KiB"] = residentKiB() - rssWarm;
+    state.counters["heap_warm_KiB"] = heapWarm;
+    state.counters["heap_end_KiB"] = heapKiB();
+    state.counters["heap_growth_KiB"] = heapKiB() - heapWarm;
     if (hidden != (form->minimizedToTray == 1))
         state.SkipWithError("the window left the notification area");
 }
