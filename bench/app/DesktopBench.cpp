@@ -45,7 +45,9 @@ struct Session {
     Session() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+        // Never destroyed: torn down from the exit handlers, after Qt's own
+        // thread data, the application would crash on the X11 platform.
+        app = new QApplication(argc, argv);
         QDir::setCurrent(dir.path());
         QFile f(QStringLiteral("obpref.ini"));
         if (f.open(QIODevice::WriteOnly))
@@ -55,7 +57,7 @@ struct Session {
     int argc = 1;
     char name[16] = "bench_desktop";
     char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
+    QApplication* app = nullptr;
     QTemporaryDir dir;
 };
 
@@ -123,6 +125,8 @@ void LongSession(benchmark::State& state, bool hidden) {
     state.counters["heap_growth_KiB"] = heapKiB() - heapWarm;
     if (hidden != (form->minimizedToTray == 1))
         state.SkipWithError("the window left the notification area");
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_LongSessionShown(benchmark::State& state) { LongSession(state, false); }
