@@ -203,12 +203,7 @@ void TNKCalendar::SetDatePart(int index, int value) {
     if (TryEncodeDate(y, m, d, date))
         SelectedDate_ = ComposeDateTime(date, TimePart(Now()));
     CalendarOptions_.Exclude(coUseCurrentDate);
-    Recalculate(0);
-    Change();
-    if (monthChanged)
-        MonthChanged();
-    if (yearChanged)
-        YearChanged();
+    FinishDateChange(monthChanged, yearChanged);
 }
 
 void TNKCalendar::SetSelectedDate(TDateTime value) {
@@ -220,6 +215,12 @@ void TNKCalendar::SetSelectedDate(TDateTime value) {
     const bool monthChanged = m != Month();
     const bool yearChanged = y != Year();
     SelectedDate_ = value;
+    FinishDateChange(monthChanged, yearChanged);
+}
+
+// Every date write ends the same way: the day's data for the stored date, then
+// the owner's notifications in their fixed order.
+void TNKCalendar::FinishDateChange(bool monthChanged, bool yearChanged) {
     Recalculate(0);
     Change();
     if (monthChanged)

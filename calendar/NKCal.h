@@ -273,6 +273,8 @@ protected:
     virtual void Change();
     virtual void MonthChanged();
     virtual void YearChanged();
+    // Recalculate(0), Change, then MonthChanged and YearChanged where flagged.
+    void FinishDateChange(bool monthChanged, bool yearChanged);
     void FillSeasonDays();
     void FillMoonData(TDateTime date, double timeZone);
     void FillSunData(TDateTime date, double timeZone);
