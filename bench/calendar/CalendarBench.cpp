@@ -17,6 +17,8 @@ void EnsureApplication() {
     static int argc = 1;
     static char name[] = "bench_calendar";
     static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // a benchmark needs no display
     static QApplication* app = new QApplication(argc, argv); // lives until the process ends
     benchmark::DoNotOptimize(app);
 }
@@ -27,12 +29,23 @@ TimeFunc::TDateTime Day(int y, int m, int d) {
     return t;
 }
 
+// A calendar in Stockholm whose clock stands at 14:24 on the given June 2009
+// day; with owner set, each date change runs the owner's Recalculate(2) too.
+struct StockholmCalendar {
+    StockholmCalendar(int day, bool owner) : fakes(Day(2009, 6, day) + 0.6) {
+        cal.SetLatitude(59.33f);
+        cal.SetLongitude(-18.07f);
+        if (owner)
+            cal.OnChange = [this](QObject*) { cal.Recalculate(2); };
+    }
+    platform::ScopedFakes fakes;
+    TNKCalendar cal;
+};
+
 void BM_RecalculateWithAstroData(benchmark::State& state) {
     EnsureApplication();
-    platform::ScopedFakes fakes(Day(2009, 6, 15) + 0.6);
-    TNKCalendar cal;
-    cal.SetLatitude(59.33f);
-    cal.SetLongitude(-18.07f);
+    StockholmCalendar s(15, false);
+    TNKCalendar& cal = s.cal;
     for (auto _ : state) {
         cal.Recalculate(2);
         benchmark::DoNotOptimize(cal.MoonRise());
@@ -42,11 +55,8 @@ BENCHMARK(BM_RecalculateWithAstroData)->Unit(benchmark::kMicrosecond);
 
 void BM_DayClick(benchmark::State& state) {
     EnsureApplication();
-    platform::ScopedFakes fakes(Day(2009, 6, 15) + 0.6);
-    TNKCalendar cal;
-    cal.SetLatitude(59.33f);
-    cal.SetLongitude(-18.07f);
-    cal.OnChange = [&cal](QObject*) { cal.Recalculate(2); };
+    StockholmCalendar s(15, true);
+    TNKCalendar& cal = s.cal;
     int day = 10;
     for (auto _ : state) {
         day = day == 10 ? 11 : 10;
@@ -60,11 +70,8 @@ BENCHMARK(BM_DayClick)->Unit(benchmark::kMicrosecond);
 // each new day needs the UT day after it, which no earlier click has asked for.
 void BM_DayClickToTheNextDay(benchmark::State& state) {
     EnsureApplication();
-    platform::ScopedFakes fakes(Day(2009, 6, 1) + 0.6);
-    TNKCalendar cal;
-    cal.SetLatitude(59.33f);
-    cal.SetLongitude(-18.07f);
-    cal.OnChange = [&cal](QObject*) { cal.Recalculate(2); };
+    StockholmCalendar s(1, true);
+    TNKCalendar& cal = s.cal;
     int day = 1;
     for (auto _ : state) {
         if (day == 28) { // back to the start of the month, not counted
