@@ -16,6 +16,7 @@
 // one, e.g.
 //   xvfb-run sh -c 'trayer & sleep 1; QT_QPA_PLATFORM=xcb build/bench/app/bench_desktop'
 #include "app/orbelin333Unit.h"
+#include "bench/app/BenchSession.h"
 #include "calendar/NKCal.h"
 #include "platform/Platform.h"
 
@@ -41,24 +42,10 @@ public:
     void Show(const QString&) override {}
 };
 
-struct Session {
-    Session() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: torn down from the exit handlers, after Qt's own
-        // thread data, the application would crash on the X11 platform.
-        app = new QApplication(argc, argv);
-        QDir::setCurrent(dir.path());
-        QFile f(QStringLiteral("obpref.ini"));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("30\r\n199\r\n1\r\n13\r\n0\r\n1\r\n0\r\n33\r\n6\r\n1\r\n0\r\n0\r\n");
+struct Session : bench::BenchSession {
+    Session() : BenchSession("bench_desktop") {
         platform::services().messageBox = std::make_shared<QuietBox>();
     }
-    int argc = 1;
-    char name[16] = "bench_desktop";
-    char* argv[2] = {name, nullptr};
-    QApplication* app = nullptr;
-    QTemporaryDir dir;
 };
 
 Session& session() {

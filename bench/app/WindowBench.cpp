@@ -7,6 +7,7 @@
 // outside the process: bench/app/startup.sh and bench/app/idle-cpu.sh.
 #include "app/MoonPhase.h"
 #include "app/orbelin333Unit.h"
+#include "bench/app/BenchSession.h"
 #include "calendar/NKCal.h"
 #include "platform/Fakes.h"
 
@@ -23,21 +24,8 @@
 namespace {
 
 // One offscreen application and a settings file for every benchmark.
-struct World {
-    World() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-        QDir::setCurrent(dir.path());
-        QFile f(QStringLiteral("obpref.ini"));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("30\r\n199\r\n1\r\n13\r\n0\r\n1\r\n0\r\n33\r\n6\r\n1\r\n0\r\n0\r\n");
-    }
-    int argc = 1;
-    char name[8] = "bench";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-    QTemporaryDir dir;
+struct World : bench::BenchSession {
+    World() : BenchSession("bench_window") {}
     platform::ScopedFakes fakes{36538.5}; // 2000-01-14 12:00
 };
 
