@@ -28,15 +28,28 @@ TEST_F(WindowTest, MonthListLowersTheDayFirst) {
     }
 }
 
-TEST_F(WindowTest, YearListKeepsTheCalendarOnAnImpossibleLeapDay) {
-    TForm1& f = startLive(at(2008, 2, 29));
-    f.ListBox1->setCurrentRow(2009 - 1600);
-    EXPECT_EQ(f.NKCalendar->Year(), 2008); // the calendar refuses 29 February 2009
-    EXPECT_EQ(f.NKCalendar->Day(), 29);
-    EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), "2009");
-    EXPECT_EQ(dayErrors(), 0);
-    f.ListBox1->setCurrentRow(2012 - 1600);
-    EXPECT_EQ(f.NKCalendar->Year(), 2012);
+TEST_F(WindowTest, YearListTakesTheCalendarToTheChosenYear) {
+    struct Case {
+        int y, m, d, year;
+        int day; // the calendar's day afterwards, in the chosen year
+    };
+    const Case cases[] = {
+        {2008, 2, 29, 2009, 28}, // no 29 February in a common year
+        {2000, 2, 29, 1900, 28}, // nor in a century year off the 400-year rule
+        {2008, 2, 29, 2012, 29},
+        {2008, 3, 15, 2009, 15},
+    };
+    for (const Case& c : cases) {
+        TForm1& f = startLive(at(c.y, c.m, c.d));
+        f.ListBox1->setCurrentRow(c.year - 1600); // as the user picks it
+        EXPECT_EQ(f.NKCalendar->Year(), c.year) << c.y << "-" << c.m << "-" << c.d << " to " << c.year;
+        EXPECT_EQ(f.NKCalendar->Month(), c.m) << c.year;
+        EXPECT_EQ(f.NKCalendar->Day(), c.day) << c.year;
+        EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), QString::number(c.year));
+        EXPECT_EQ(f.selYear, c.year); // the Moon view shows the chosen year's day
+        EXPECT_EQ(dayErrors(), 0);
+        form_.reset();
+    }
 }
 
 TEST_F(WindowTest, MoonViewFollowsOnlyWhileTheMonthListAgrees) {
