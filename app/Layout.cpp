@@ -382,6 +382,8 @@ void TForm1::BuildDesign() {
     // --- events ----------------------------------------------------------------------
     NKCalendar->OnChange = [this](QObject*) { guarded([this] { CalendarChange(); }); };
     NKCalendar->OnClick = [this](QObject*) { guarded([this] { Button1Click(); }); };
+    NKCalendar->OnMonthChange = [this](QObject*) { guarded([this] { CalendarMonthChange(); }); };
+    NKCalendar->OnYearChange = [this](QObject*) { guarded([this] { CalendarMonthChange(); }); };
     ListBox1->OnClick = [this](QObject*) { guarded([this] { ListBox1Click(); }); };
     ListBox2->OnClick = [this](QObject*) { guarded([this] { ListBox2Click(); }); };
     ListBox3->OnClick = [this](QObject*) { guarded([this] { ListBox3Click(); }); };
