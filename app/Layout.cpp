@@ -323,6 +323,9 @@ void TForm1::BuildDesign() {
     map->setPixmap(orbelin::resources::Load(orbelin::resources::WorldMap()));
     latlongmap = makeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"), 16, true, kWhite);
     setColours(latlongmap, kWhite, &kBlack);
+    // The read-out lies over the map's lower left corner; the pointer goes
+    // through it to the map, so that the corner can be picked and read too.
+    latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
     latlongmap->hide();
     prick = makePicture(Panelmap, QStringLiteral("prick"), QRect(180, 32, 4, 4),
                         orbelin::resources::Marker());
