@@ -311,6 +311,9 @@ void TForm1::BuildDesign() {
                                QStringLiteral("Sommartid"));
     ListBox3 = makeList(this, QStringLiteral("ListBox3"), QRect(310, 24, 360, 61),
                         orbelin::ZoneEntries());
+    // The longer zone names run past the list's right edge; a row's tip shows it whole.
+    for (int i = 0; i < ListBox3->Count(); ++i)
+        ListBox3->item(i)->setToolTip(ListBox3->Item(i));
 
     // --- world map, bottom to top ------------------------------------------------------
     Panelmap = new QWidget(this);

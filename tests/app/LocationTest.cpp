@@ -3,6 +3,7 @@
 #include "app/Places.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -220,6 +221,19 @@ TEST_F(WindowTest, TimeZoneTable) {
     f.Check05->setChecked(false);
     EXPECT_EQ(f.zoneOffset, -5.0);
     EXPECT_EQ(f.Memospara.Line(6), "0");
+}
+
+TEST_F(WindowTest, EveryZoneRowCarriesItsWholeNameAsATip) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    ASSERT_EQ(f.ListBox3->Count(), 25);
+    const QFontMetrics metrics(f.ListBox3->font());
+    int cut = 0;
+    for (int i = 0; i < f.ListBox3->Count(); ++i) {
+        const QString name = f.ListBox3->Item(i);
+        EXPECT_EQ(f.ListBox3->item(i)->data(Qt::ToolTipRole).toString(), name) << i;
+        cut += metrics.horizontalAdvance(name.trimmed()) > f.ListBox3->viewport()->width() ? 1 : 0;
+    }
+    EXPECT_GT(cut, 0); // the list is too narrow for the longest names
 }
 
 TEST_F(WindowTest, ZoneChangeRefreshesTheDayPanelOnlyOnceLive) {
