@@ -237,6 +237,8 @@ TEST_F(WindowTest, WindowFrameAndTimers) {
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The window manager's close stays: it closes as "Avsluta" does.
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
     struct Timer {
         QTimer* timer;
         int interval;
