@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/Widgets.h"
 #include "calendar/NKCal.h"
+#include "calendar/NKUtils.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -48,7 +49,12 @@ void TForm1::ListBox1Click() {
     try {
         if (ListBox1->ItemIndex() < 0)
             return;
-        NKCalendar->SetYear(ListBox1->Item(ListBox1->ItemIndex()).toInt());
+        const int year = ListBox1->Item(ListBox1->ItemIndex()).toInt();
+        // A common year has no 29 February: the day comes down first, as for
+        // the month list, or the calendar would stay in the old year.
+        if (NKCalendar->Month() == 2 && NKCalendar->Day() == 29 && !NKUtils::IsLeapYear(year))
+            NKCalendar->SetDay(28);
+        NKCalendar->SetYear(year);
         if (startupDone == 1)
             CalendarChange();
     } catch (...) {

@@ -311,6 +311,9 @@ void TForm1::BuildDesign() {
                                QStringLiteral("Sommartid"));
     ListBox3 = makeList(this, QStringLiteral("ListBox3"), QRect(310, 24, 360, 61),
                         orbelin::ZoneEntries());
+    // The longer zone names run past the list's right edge; a row's tip shows it whole.
+    for (int i = 0; i < ListBox3->Count(); ++i)
+        ListBox3->item(i)->setToolTip(ListBox3->Item(i));
 
     // --- world map, bottom to top ------------------------------------------------------
     Panelmap = new QWidget(this);
@@ -323,6 +326,9 @@ void TForm1::BuildDesign() {
     map->setPixmap(orbelin::resources::Load(orbelin::resources::WorldMap()));
     latlongmap = makeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"), 16, true, kWhite);
     setColours(latlongmap, kWhite, &kBlack);
+    // The read-out lies over the map's lower left corner; the pointer goes
+    // through it to the map, so that the corner can be picked and read too.
+    latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
     latlongmap->hide();
     prick = makePicture(Panelmap, QStringLiteral("prick"), QRect(180, 32, 4, 4),
                         orbelin::resources::Marker());
@@ -382,6 +388,8 @@ void TForm1::BuildDesign() {
     // --- events ----------------------------------------------------------------------
     NKCalendar->OnChange = [this](QObject*) { guarded([this] { CalendarChange(); }); };
     NKCalendar->OnClick = [this](QObject*) { guarded([this] { Button1Click(); }); };
+    NKCalendar->OnMonthChange = [this](QObject*) { guarded([this] { CalendarMonthChange(); }); };
+    NKCalendar->OnYearChange = [this](QObject*) { guarded([this] { CalendarMonthChange(); }); };
     ListBox1->OnClick = [this](QObject*) { guarded([this] { ListBox1Click(); }); };
     ListBox2->OnClick = [this](QObject*) { guarded([this] { ListBox2Click(); }); };
     ListBox3->OnClick = [this](QObject*) { guarded([this] { ListBox3Click(); }); };

@@ -97,3 +97,27 @@ void TForm1::Timer1Timer() {
             KeepHiddenInTray();
     }
 }
+
+void TForm1::CalendarMonthChange() {
+    // The calendar also changes month by itself (the arrow keys past the edge
+    // of a month). The lists follow it, so that the day panel's refresh keeps
+    // the Moon view on the selected day; that refresh ran before this one,
+    // while the lists still showed the old month, and left the Moon view as it
+    // was. Before the first refresh has set them the lists stay untouched.
+    if (ListBox1->ItemIndex() < 0)
+        return;
+    bool moved = false;
+    const int month = NKCalendar->Month() - 1; // "1" .. "12"
+    if (ListBox2->ItemIndex() != month) {
+        ListBox2->SetItemIndex(month);
+        moved = true;
+    }
+    // The years the list holds; the calendar can go beyond them by itself.
+    const int year = NKCalendar->Year() - ListBox1->Item(0).toInt();
+    if (year >= 0 && year < ListBox1->Count() && ListBox1->ItemIndex() != year) {
+        ListBox1->SetItemIndex(year);
+        moved = true;
+    }
+    if (moved)
+        Button1Click();
+}

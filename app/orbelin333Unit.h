@@ -69,6 +69,9 @@ public:
     // --- Moon view ---------------------------------------------------------------
     void Button1Click();
     void Timer1Timer();
+    // The calendar's month or year changed: the year and month lists move to
+    // it and the Moon view shows the new day.
+    void CalendarMonthChange();
 
     // --- day panel ---------------------------------------------------------------
     void CalendarChange();

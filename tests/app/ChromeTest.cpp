@@ -3,11 +3,13 @@
 #include "app/Addresses.h"
 #include "components/UrlLabel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -72,7 +74,25 @@ TEST_F(DesktopTest, HelpPanelCoversTheMoonPictureAndTwoPressesLeaveItAsItWas) {
         underlined += l->font().underline() ? 1 : 0;
     }
     EXPECT_EQ(underlined, 3);
-    EXPECT_EQ(lines[10]->text(), "6. Klicka på \"Spara inställningar\"");
+    EXPECT_EQ(lines[7]->text(), "4. Klicka på kartan där du befinner dig");
+    EXPECT_EQ(lines[8]->text(), "5. Titta i en kartbok eller sök på Internet för att finjustera");
+    EXPECT_EQ(lines[10]->text(), "6. Klicka på \"Spara ändringar\"");
+    QStringList captions;
+    for (const QAbstractButton* b : f.findChildren<QAbstractButton*>())
+        captions << b->text();
+    const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    const auto unicode = QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression doubled(QStringLiteral("\\b(\\w+) \\1\\b"), unicode);
+    const QRegularExpression tripled(QStringLiteral("(\\w)\\1\\1"), unicode);
+    for (const QLabel* l : lines) {
+        // What the help tells the user to press is there under that name.
+        for (auto m = quoted.globalMatch(l->text()); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            EXPECT_TRUE(captions.contains(name)) << name.toStdString();
+        }
+        EXPECT_FALSE(doubled.match(l->text()).hasMatch()) << l->text().toStdString();
+        EXPECT_FALSE(tripled.match(l->text()).hasMatch()) << l->text().toStdString();
+    }
 
     f.ButtonHelpknappClick();
     EXPECT_TRUE(f.PanelHelp->isHidden());

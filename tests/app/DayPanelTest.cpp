@@ -1,7 +1,12 @@
 #include "WindowFixture.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,28 +33,92 @@ TEST_F(WindowTest, MonthListLowersTheDayFirst) {
     }
 }
 
-TEST_F(WindowTest, YearListKeepsTheCalendarOnAnImpossibleLeapDay) {
-    TForm1& f = startLive(at(2008, 2, 29));
-    f.ListBox1->setCurrentRow(2009 - 1600);
-    EXPECT_EQ(f.NKCalendar->Year(), 2008); // the calendar refuses 29 February 2009
-    EXPECT_EQ(f.NKCalendar->Day(), 29);
-    EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), "2009");
-    EXPECT_EQ(dayErrors(), 0);
-    f.ListBox1->setCurrentRow(2012 - 1600);
-    EXPECT_EQ(f.NKCalendar->Year(), 2012);
+TEST_F(WindowTest, YearListTakesTheCalendarToTheChosenYear) {
+    struct Case {
+        int y, m, d, year;
+        int day; // the calendar's day afterwards, in the chosen year
+    };
+    const Case cases[] = {
+        {2008, 2, 29, 2009, 28}, // no 29 February in a common year
+        {2000, 2, 29, 1900, 28}, // nor in a century year off the 400-year rule
+        {2008, 2, 29, 2012, 29},
+        {2008, 3, 15, 2009, 15},
+    };
+    for (const Case& c : cases) {
+        TForm1& f = startLive(at(c.y, c.m, c.d));
+        f.ListBox1->setCurrentRow(c.year - 1600); // as the user picks it
+        EXPECT_EQ(f.NKCalendar->Year(), c.year) << c.y << "-" << c.m << "-" << c.d << " to " << c.year;
+        EXPECT_EQ(f.NKCalendar->Month(), c.m) << c.year;
+        EXPECT_EQ(f.NKCalendar->Day(), c.day) << c.year;
+        EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), QString::number(c.year));
+        EXPECT_EQ(f.selYear, c.year); // the Moon view shows the chosen year's day
+        EXPECT_EQ(dayErrors(), 0);
+        form_.reset();
+    }
 }
 
-TEST_F(WindowTest, MoonViewFollowsOnlyWhileTheMonthListAgrees) {
+// An arrow key as the calendar gets it from the keyboard.
+void pressKey(TNKCalendar* calendar, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(calendar, &press);
+}
+
+TEST_F(WindowTest, ArrowKeysPastTheMonthsEdgeTakeTheListsAndTheMoonViewAlong) {
+    struct Case {
+        int y, m, d;
+        std::vector<int> keys;
+        int year, month, day; // where the calendar ends
+    };
+    const Case cases[] = {
+        {2026, 12, 31, {Qt::Key_Right, Qt::Key_Right}, 2027, 1, 2},
+        {2027, 1, 1, {Qt::Key_Left}, 2026, 12, 31},
+        {2027, 1, 1, {Qt::Key_Up}, 2026, 12, 31}, // from the first week row
+        {2000, 1, 31, {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}, 2000, 1, 30},
+    };
+    for (const Case& c : cases) {
+        TForm1& f = startLive(at(c.y, c.m, c.d));
+        for (int key : c.keys)
+            pressKey(f.NKCalendar, key);
+        const std::string name = std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d);
+        ASSERT_EQ(f.NKCalendar->Year(), c.year) << name;
+        ASSERT_EQ(f.NKCalendar->Month(), c.month) << name;
+        ASSERT_EQ(f.NKCalendar->Day(), c.day) << name;
+        EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), QString::number(c.year)) << name;
+        EXPECT_EQ(f.ListBox2->Item(f.ListBox2->ItemIndex()), QString::number(c.month)) << name;
+        // The Moon view shows the selected day's values and its month's phase dates.
+        EXPECT_EQ(f.selYear, c.year) << name;
+        EXPECT_EQ(f.selMonth, c.month) << name;
+        EXPECT_EQ(f.OrbelinVarde->text(),
+                  QString::number(static_cast<long long>(std::nearbyint(f.NKCalendar->MoonIllumination() * 100))) + "%")
+            << name;
+        EXPECT_EQ(f.mandistans->text(),
+                  QString::number(static_cast<long long>(std::nearbyint(f.NKCalendar->MoonDistance()))) + " km")
+            << name;
+        EXPECT_EQ(f.newmoon->text(), orbelin::ScanMonth(c.year, c.month).newmoon) << name;
+        EXPECT_EQ(dayErrors(), 0);
+        if (c.day == 2) {
+            // 2 January 2027, not the 1st's 37 % and 392,008 km (PyEphem: 28.4 % at
+            // 0h UT, the distance rising through the day from 396,094 km).
+            EXPECT_EQ(f.OrbelinVarde->text(), "28%");
+            EXPECT_GT(f.NKCalendar->MoonDistance(), 396'000);
+        }
+        form_.reset();
+    }
+}
+
+TEST_F(WindowTest, CalendarClickRefreshesTheMoonViewFirstForTheDayBefore) {
     TForm1& f = startLive(at(2000, 1, 14));
     EXPECT_EQ(f.targetSlot, 9);
-    // The calendar moves to February by itself: the month list stays on 1.
+    // The calendar moves to February by itself: the lists and the Moon view follow.
     f.NKCalendar->SetMonth(2);
-    EXPECT_EQ(f.ListBox2->Item(f.ListBox2->ItemIndex()), "1");
-    EXPECT_EQ(f.targetSlot, 9);
-    EXPECT_EQ(f.newmoon->text(), "6");
-    // A click in the calendar still refreshes the Moon view, for the day selected before.
-    f.Button1Click();
+    EXPECT_EQ(f.ListBox2->Item(f.ListBox2->ItemIndex()), "2");
     EXPECT_EQ(f.newmoon->text(), "5"); // February 2000
+    EXPECT_NE(f.targetSlot, 9);
+    // A click's own refresh runs while the calendar still holds the day before.
+    f.NKCalendar->SetMonth(1);
+    f.Button1Click();
+    EXPECT_EQ(f.newmoon->text(), "6");
+    EXPECT_EQ(f.targetSlot, 9);
 }
 
 TEST_F(WindowTest, WeekStartButtonSwitchesAndRecordsLineNine) {

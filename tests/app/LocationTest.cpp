@@ -3,7 +3,9 @@
 #include "app/Places.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
@@ -74,6 +76,35 @@ TEST_F(WindowTest, MapClicksApplyThePlace) {
     EXPECT_TRUE(f.mapPointed); // a map click leaves it set; a list click clears it
     f.ListLat1Click();
     EXPECT_FALSE(f.mapPointed);
+}
+
+// A pointer event at a point of the map's panel, delivered as the toolkit does
+// it: to the topmost widget there that takes pointer events.
+void pointAt(QWidget* panel, QPoint at, QEvent::Type type) {
+    QWidget* target = panel->childAt(at);
+    ASSERT_NE(target, nullptr);
+    const QPointF local = target->mapFrom(panel, at);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, local, target->mapToGlobal(local), button,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+TEST_F(WindowTest, PointerReachesTheMapUnderTheCoordinateReadOut) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    f.mapMouseMove(198, 31);
+    ASSERT_TRUE(f.latlongmap->isVisible());
+    const QRect readOut = f.latlongmap->geometry(); // the lower left corner of the map
+    for (const QPoint p : {readOut.topLeft() + QPoint(1, 1), readOut.center(), readOut.bottomRight()}) {
+        EXPECT_EQ(f.Panelmap->childAt(p), f.map) << p.x() << "," << p.y();
+        pointAt(f.Panelmap, p, QEvent::MouseMove);
+        EXPECT_EQ(f.latlongmap->text(), orbelin::PointerText(90 - p.y(), 180 - p.x())) << p.x() << "," << p.y();
+        pointAt(f.Panelmap, p, QEvent::MouseButtonPress);
+        pointAt(f.Panelmap, p, QEvent::MouseButtonRelease);
+        EXPECT_EQ(f.ListLat1->ItemIndex(), orbelin::Lat1IndexOfPointer(90 - p.y())) << p.x() << "," << p.y();
+        EXPECT_EQ(f.ListLong1->ItemIndex(), orbelin::Long1IndexOfPointer(180 - p.x())) << p.x() << "," << p.y();
+    }
 }
 
 TEST_F(WindowTest, ListEntriesCarryTheHemisphereOfZero) {
@@ -190,6 +221,19 @@ TEST_F(WindowTest, TimeZoneTable) {
     f.Check05->setChecked(false);
     EXPECT_EQ(f.zoneOffset, -5.0);
     EXPECT_EQ(f.Memospara.Line(6), "0");
+}
+
+TEST_F(WindowTest, EveryZoneRowCarriesItsWholeNameAsATip) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    ASSERT_EQ(f.ListBox3->Count(), 25);
+    const QFontMetrics metrics(f.ListBox3->font());
+    int cut = 0;
+    for (int i = 0; i < f.ListBox3->Count(); ++i) {
+        const QString name = f.ListBox3->Item(i);
+        EXPECT_EQ(f.ListBox3->item(i)->data(Qt::ToolTipRole).toString(), name) << i;
+        cut += metrics.horizontalAdvance(name.trimmed()) > f.ListBox3->viewport()->width() ? 1 : 0;
+    }
+    EXPECT_GT(cut, 0); // the list is too narrow for the longest names
 }
 
 TEST_F(WindowTest, ZoneChangeRefreshesTheDayPanelOnlyOnceLive) {

@@ -13,7 +13,7 @@ TEST(Settings, BuiltInLinesStartAtThirtyNorthEighteenEast) {
     EXPECT_EQ(v.lat1Index, 59);   // "30°N"
     EXPECT_EQ(v.long1Index, 199); // "-18" read as "18°Ö"
     EXPECT_EQ(v.zoneHours, 1);
-    EXPECT_EQ(v.zoneIndex, 12);
+    EXPECT_EQ(v.zoneIndex, 13); // "+1", the zone of line 2
     EXPECT_EQ(v.summerHour, 0);
     EXPECT_FALSE(v.summerTime || v.fishing || v.halfHour || v.startMinimized || v.minutesFormat);
     EXPECT_TRUE(v.weekStartsSunday);
@@ -31,7 +31,7 @@ TEST(Settings, DamagedLinesTakeTheirBuiltInValues) {
         {1, "362", "-18"},  {1, "361", "361"},   {1, "1e3", "-18"},
         {2, "14", "1"},     {2, "-13", "1"},     {2, "-12", "-12"}, {2, "13", "13"},
         {2, "99999999999999999999", "1"},
-        {3, "25", "12"},    {3, "0", "0"},       {3, "1.5", "12"},
+        {3, "25", "13"},    {3, "0", "0"},       {3, "1.5", "13"},
         {4, "2", "0"},      {4, "01", "0"},      {4, "1", "1"},
         {7, "100", "00"},   {7, "99", "99"},     {8, "-5", "00"},   {8, "5", "5"},
         {6, "1", "1"},      {10, "\x01", "\x01"}, // flags are kept as they are

@@ -21,8 +21,14 @@ TEST_F(WindowTest, StartWithoutFileUsesBuiltInLines) {
     EXPECT_EQ(f.ListLong1->Item(199), "18°Ö");
     EXPECT_EQ(f.ListLat2->ItemIndex(), 0);
     EXPECT_EQ(f.ListLong2->ItemIndex(), 0);
+    // The zone list names the zone in force: a pick of the highlighted entry keeps it.
     EXPECT_EQ(f.zoneOffset, 1.0);
-    EXPECT_EQ(f.ListBox3->ItemIndex(), 12);
+    EXPECT_EQ(f.ListBox3->ItemIndex(), 13);
+    EXPECT_TRUE(f.ListBox3->Item(13).startsWith("+1  Sverige"));
+    f.ListBox3Click();
+    EXPECT_EQ(f.zoneOffset, 1.0);
+    EXPECT_EQ(f.Memospara.Line(2), "1");
+    EXPECT_EQ(f.Memospara.Line(3), "13");
     EXPECT_EQ(f.NKCalendar->StartOfWeek(), dowSunday);
     for (QCheckBox* box : {f.Checksommar, f.Checkfiske, f.Check05, f.CheckStart})
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
@@ -231,6 +237,8 @@ TEST_F(WindowTest, WindowFrameAndTimers) {
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The window manager's close stays: it closes as "Avsluta" does.
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
     struct Timer {
         QTimer* timer;
         int interval;

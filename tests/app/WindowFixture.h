@@ -59,6 +59,8 @@ protected:
             return {};
         return f.readAll();
     }
+    // A settings file of the built-in lines with one changed; its zone list line
+    // is "12" (UTC), as files written before the built-in line named "+1".
     static QStringList builtInWith(int line, const QString& text) {
         QStringList lines = {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
         lines[line] = text;
