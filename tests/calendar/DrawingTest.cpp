@@ -51,6 +51,43 @@ TEST_F(DrawingTest, DayCellsHoldTheMonthAndBlanksAround) {
     EXPECT_EQ(cal->GetCellText(2, 6).toStdString(), "");
 }
 
+// CellOfDay and DayOfCell agree with each other, with the texts of the cells and
+// with where the selection goes for a day, whatever weekday the month starts on.
+TEST_F(DrawingTest, EveryDaySitsInItsCellBothWays) {
+    struct Case {
+        int y, m;
+        TDayOfWeek start;
+    } cases[] = {
+        {2009, 2, dowSunday},  // 28 days from column 0: four full rows
+        {2009, 3, dowMonday},  // day 1 in column 6, day 31 in row 6
+        {2009, 1, dowSunday},  // day 1 on a Thursday
+        {2010, 8, dowMonday},  // six rows
+        {2008, 2, dowMonday},  // 29 days
+    };
+    for (const Case& c : cases) {
+        Make(Date(c.y, c.m, 1));
+        cal->SetCalendarOptions(cal->CalendarOptions() - coCalcAstroData);
+        cal->SetStartOfWeek(c.start);
+        const int offset = cal->FirstDayOffset();
+        const int length = NKUtils::DaysPerMonth(c.y, c.m);
+        for (int day = 1; day <= length; ++day) {
+            const TGridCell cell = TNKCalendar::CellOfDay(day, offset);
+            EXPECT_EQ(TNKCalendar::DayOfCell(cell.Col, cell.Row, offset), day);
+            EXPECT_EQ(cal->GetCellText(cell.Col, cell.Row), QString::number(day))
+                << c.y << "-" << c.m << "-" << day;
+            cal->SetDay(day);
+            EXPECT_EQ((TGridCell{cal->Col(), cal->Row()}), cell) << c.y << "-" << c.m << "-" << day;
+        }
+        for (int row = 1; row <= 6; ++row)
+            for (int col = 0; col < 7; ++col) {
+                const int day = TNKCalendar::DayOfCell(col, row, offset);
+                if (day < 1 || day > length) {
+                    EXPECT_TRUE(cal->GetCellText(col, row).isEmpty()) << col << "," << row;
+                }
+            }
+    }
+}
+
 TEST_F(DrawingTest, FebruaryOfFourWeeksLeavesTwoBlankRowsInTheStandardFill) {
     Make(Date(2009, 2, 10)); // 1 February 2009 is a Sunday
     EXPECT_EQ(cal->FirstDayOffset(), 1);
