@@ -2,7 +2,6 @@
 
 #include "calendar/NKUtils.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 using namespace NKUtils;
@@ -57,9 +56,117 @@ TDateTime DateOf(int year, int month, int day) {
     return TryEncodeDate(year, month, day, d) ? d : 0;
 }
 
-bool InRegions(TGermanState region, std::initializer_list<int> regions) {
-    return std::find(regions.begin(), regions.end(), static_cast<int>(region)) != regions.end();
+// The regions a rule holds in: every region (gsNone too), or the ones listed.
+class TRegions {
+public:
+    constexpr TRegions(std::initializer_list<TGermanState> regions) {
+        for (TGermanState r : regions)
+            bits_ |= std::uint32_t{1} << r;
+    }
+    static constexpr TRegions Every() {
+        TRegions all{};
+        all.every_ = true;
+        return all;
+    }
+    constexpr bool Contains(TGermanState r) const {
+        return every_ || (r < 32 && (bits_ >> r & 1) != 0);
+    }
+
+private:
+    std::uint32_t bits_ = 0;
+    bool every_ = false;
+};
+
+// The days of the year that rules count from.
+enum class TAnchor : std::uint8_t {
+    Date,                  // a fixed date of the year
+    RoseMonday,            // Rosenmontag, the Monday 48 days before Easter Sunday
+    Easter,                // Easter Sunday
+    MothersDay,            // the second Sunday of May, a week earlier when it is Whit Sunday
+    HarvestSunday,         // the first Sunday on or after 29 September
+    FourthAdvent,          // the Sunday on or before 24 December
+    SundayBeforeChristmas, // the Sunday before 25 December; only with a valid 25 December
+    Christmas,             // 25 December; only when it can be encoded
+};
+
+struct THolidayRule {
+    TAnchor From;
+    int Month;  // TAnchor::Date: the date's month; 0 for the other anchors
+    int Day;    // TAnchor::Date: the day of the month; otherwise days after the anchor
+    int Code;
+    TRegions Regions;
+};
+
+constexpr THolidayRule On(int month, int day, int code, TRegions regions) {
+    return {TAnchor::Date, month, day, code, regions};
 }
+constexpr THolidayRule After(TAnchor from, int days, int code, TRegions regions) {
+    return {from, 0, days, code, regions};
+}
+
+constexpr TRegions kEvery = TRegions::Every();
+using enum TAnchor;
+
+// The holidays and special days in the order they are tried: the last rule
+// whose date falls on the day gives its code, so a legal holiday wins over a
+// special day, and among special days the later row wins (Heiligabend over
+// 4. Advent). The season days come before all of them.
+// clang-format off
+constexpr THolidayRule kHolidayRules[] = {
+    On(2, 2,                      -1, kEvery), // Mariä Lichtmeß
+    On(2, 14,                     -2, kEvery), // Valentinstag
+    After(RoseMonday, -4,         -3, kEvery), // Weiberfastnacht
+    After(RoseMonday, 0,          -4, kEvery), // Rosenmontag
+    After(RoseMonday, 1,          -5, kEvery), // Fastnacht
+    After(RoseMonday, 2,          -6, kEvery), // Aschermittwoch
+    On(3, 25,                     -7, kEvery), // Mariä Verkündigung
+    After(Easter, -7,             -8, kEvery), // Palmsonntag
+    After(Easter, -3,             -9, kEvery), // Gründonnerstag
+    After(MothersDay, 0,         -10, kEvery), // Muttertag
+    On(6, 29,                    -11, kEvery), // Peter und Paul
+    On(9, 8,                     -12, kEvery), // Mariä Geburt
+    After(HarvestSunday, 0,      -13, kEvery), // Erntedankfest
+    On(12, 8,                    -14, kEvery), // Mariä Empfängnis
+    On(12, 31,                   -15, kEvery), // Silvester
+    After(FourthAdvent, -21,     -16, kEvery), // 1. Advent
+    After(FourthAdvent, -14,     -17, kEvery), // 2. Advent
+    After(FourthAdvent, -7,      -18, kEvery), // 3. Advent
+    After(FourthAdvent, 0,       -19, kEvery), // 4. Advent
+    On(12, 24,                   -20, kEvery), // Heiligabend
+    After(SundayBeforeChristmas, -28, -25, kEvery), // Totensonntag
+    After(SundayBeforeChristmas, -35, -26, kEvery), // Volkstrauertag
+
+    On(1, 1,                       1, kEvery), // Neujahr
+    On(5, 1,                       2, kEvery), // Maifeiertag
+    On(10, 3,                      3, kEvery), // Tag der deutschen Einheit
+    On(11, 1,                      4, {gsBaden_Wuerttemberg, gsBayern, gsNordrhein_Westfalen,
+                                       gsRheinland_Pfalz, gsSaarland}), // Allerheiligen
+    After(Christmas, 0,            5, kEvery), // 1. Weihnachtstag
+    After(Christmas, 1,            6, kEvery), // 2. Weihnachtstag
+    After(Easter, -2,              7, kEvery), // Karfreitag
+    After(Easter, 0,               8, kEvery), // Ostersonntag
+    After(Easter, 1,               9, kEvery), // Ostermontag
+    After(Easter, 39,             10, kEvery), // Christi Himmelfahrt
+    After(Easter, 49,             11, kEvery), // Pfingstsonntag
+    After(Easter, 50,             12, kEvery), // Pfingstmontag
+    After(Easter, 60,             13, {gsBaden_Wuerttemberg, gsBayern, gsHessen,
+                                       gsNordrhein_Westfalen, gsRheinland_Pfalz, gsSaarland,
+                                       gsThueringen}), // Fronleichnam
+    On(1, 6,                      14, {gsBaden_Wuerttemberg, gsBayern,
+                                       gsSachsen_Anhalt}), // Heilige 3 Könige
+    On(8, 15,                     15, {gsBayern, gsSaarland}), // Mariä Himmelfahrt
+    On(10, 31,                    16, {gsBrandenburg, gsMecklenburg_Vorpommern, gsSachsen,
+                                       gsSachsen_Anhalt, gsThueringen}), // Reformationstag
+    After(SundayBeforeChristmas, -32, 17, {gsSachsen}), // Buß- und Bettag
+};
+// clang-format on
+
+// The anchors of one year.
+struct TAnchors {
+    TDateTime Easter = 0, MothersDay = 0, HarvestSunday = 0, FourthAdvent = 0;
+    TDateTime Christmas = -1, SundayBeforeChristmas = -1;
+    bool ChristmasValid = false;
+};
 
 } // namespace
 
@@ -79,6 +186,31 @@ TDateTime EasterSunday(int year) {
     }
     return DateOf(year, month, day);
 }
+
+namespace {
+
+TAnchors AnchorsOf(int year) {
+    const auto sundayOnOrBefore = [](TDateTime d) { return d - (DayOfWeek(d) - 1); };
+    TAnchors a;
+    a.Easter = EasterSunday(year);
+    a.MothersDay = sundayOnOrBefore(DateOf(year, 4, 30)) + 14;
+    if (a.MothersDay == a.Easter + 49)
+        a.MothersDay -= 7;
+    const TDateTime sep29 = DateOf(year, 9, 29);
+    a.HarvestSunday = sep29 + (8 - DayOfWeek(sep29)) % 7;
+    a.FourthAdvent = sundayOnOrBefore(DateOf(year, 12, 24));
+    // Christmas and its weekday h, Monday = 1 ... Sunday = 7: X - h is the Sunday before it.
+    TDateTime christmas = 0;
+    a.ChristmasValid = TryEncodeDate(year, 12, 25, christmas);
+    if (a.ChristmasValid) {
+        const int h = DayOfWeek(christmas) == 1 ? 7 : DayOfWeek(christmas) - 1;
+        a.Christmas = christmas;
+        a.SundayBeforeChristmas = christmas - h;
+    }
+    return a;
+}
+
+} // namespace
 
 QString HolidayNameOf(int code) {
     if (code >= 1 && code <= 17)
@@ -107,76 +239,27 @@ int HolidayOf(TGermanState region, TDateTime date, const TSeasonDays& seasons) {
     if (day < 1 || month < 1 || month > 12 || year < 1900)
         return result;
 
-    const TDateTime easter = EasterSunday(year);
-    // Christmas and its weekday, Monday = 1 ... Sunday = 7; X - h is the fourth Sunday of Advent.
-    TDateTime christmas = 0;
-    int h = 0;
-    const bool christmasValid = TryEncodeDate(year, 12, 25, christmas);
-    if (christmasValid)
-        h = DayOfWeek(christmas) == 1 ? 7 : DayOfWeek(christmas) - 1;
-    else
-        christmas = -1;
-    const TDateTime sundayBeforeChristmas = christmas - h;
-    const auto sundayOnOrBefore = [](TDateTime d) { return d - (DayOfWeek(d) - 1); };
-
-    rule(DateOf(year, 2, 2), -1);
-    rule(DateOf(year, 2, 14), -2);
-    const TDateTime roseMonday = easter - 48;
-    rule(roseMonday - 4, -3);
-    rule(roseMonday, -4);
-    rule(roseMonday + 1, -5);
-    rule(roseMonday + 2, -6);
-    rule(DateOf(year, 3, 25), -7);
-    rule(easter - 7, -8);
-    rule(easter - 3, -9);
-    // The second Sunday of May, a week earlier when it is Whit Sunday.
-    TDateTime mothersDay = sundayOnOrBefore(DateOf(year, 4, 30)) + 14;
-    if (mothersDay == easter + 49)
-        mothersDay -= 7;
-    rule(mothersDay, -10);
-    rule(DateOf(year, 6, 29), -11);
-    rule(DateOf(year, 9, 8), -12);
-    const TDateTime sep29 = DateOf(year, 9, 29);
-    rule(sep29 + (8 - DayOfWeek(sep29)) % 7, -13);
-    rule(DateOf(year, 12, 8), -14);
-    rule(DateOf(year, 12, 31), -15);
-    const TDateTime advent4 = sundayOnOrBefore(DateOf(year, 12, 24));
-    rule(advent4 - 21, -16);
-    rule(advent4 - 14, -17);
-    rule(advent4 - 7, -18);
-    rule(advent4, -19);
-    rule(DateOf(year, 12, 24), -20);
-    if (christmasValid) {
-        rule(sundayBeforeChristmas - 28, -25);
-        rule(sundayBeforeChristmas - 35, -26);
+    const TAnchors anchors = AnchorsOf(year);
+    for (const THolidayRule& r : kHolidayRules) {
+        if (!r.Regions.Contains(region))
+            continue;
+        switch (r.From) {
+        case Date: rule(DateOf(year, r.Month, r.Day), r.Code); break;
+        case RoseMonday: rule(anchors.Easter - 48 + r.Day, r.Code); break;
+        case Easter: rule(anchors.Easter + r.Day, r.Code); break;
+        case MothersDay: rule(anchors.MothersDay + r.Day, r.Code); break;
+        case HarvestSunday: rule(anchors.HarvestSunday + r.Day, r.Code); break;
+        case FourthAdvent: rule(anchors.FourthAdvent + r.Day, r.Code); break;
+        case SundayBeforeChristmas:
+            if (anchors.ChristmasValid)
+                rule(anchors.SundayBeforeChristmas + r.Day, r.Code);
+            break;
+        case Christmas:
+            if (anchors.ChristmasValid)
+                rule(anchors.Christmas + r.Day, r.Code);
+            break;
+        }
     }
-
-    if (n == 1)
-        result = 1;
-    rule(DateOf(year, 5, 1), 2);
-    rule(DateOf(year, 10, 3), 3);
-    if (InRegions(region, {0, 1, 9, 10, 11}))
-        rule(DateOf(year, 11, 1), 4);
-    if (christmasValid) {
-        rule(christmas, 5);
-        rule(christmas + 1, 6);
-    }
-    rule(easter - 2, 7);
-    rule(easter, 8);
-    rule(easter + 1, 9);
-    rule(easter + 39, 10);
-    rule(easter + 49, 11);
-    rule(easter + 50, 12);
-    if (InRegions(region, {0, 1, 6, 9, 10, 11, 15}))
-        rule(easter + 60, 13);
-    if (InRegions(region, {0, 1, 13}) && n == 6)
-        result = 14;
-    if (InRegions(region, {1, 11}))
-        rule(DateOf(year, 8, 15), 15);
-    if (InRegions(region, {3, 7, 12, 13, 15}))
-        rule(DateOf(year, 10, 31), 16);
-    if (region == gsSachsen && christmasValid)
-        rule(sundayBeforeChristmas - 32, 17);
     return result;
 }
 
