@@ -285,7 +285,7 @@ TEST_F(DrawingTest, WritesPicturesOfTheStyles) {
     }
 
     // The main window's calendar: 265 x 129, no holidays, week from Monday,
-    // lime marks in grey text.
+    // lime marks in black text.
     Make(Date(2008, 12, 10));
     cal->setGeometry(406, 104, 265, 129);
     cal->SetCalendarOptions({coAutoDeleteMarks, coCalcAstroData, coGridLines, coFrameSelection,
@@ -296,7 +296,7 @@ TEST_F(DrawingTest, WritesPicturesOfTheStyles) {
     cal->SetSaturdayAsSunday(false);
     TCalendarColors back = kBack, text = kText;
     back.SetMarked(clLime);
-    text.SetMarked(clGray);
+    text.SetMarked(clBlack);
     cal->SetBackgroundColors(back);
     cal->SetTextColors(text);
     for (int day : {5, 6, 7, 19, 20, 21})
