@@ -288,7 +288,9 @@ void TForm1::BuildDesign() {
     background.SetMarked(clLime);
     NKCalendar->SetBackgroundColors(background);
     TCalendarColors text = TCalendarColors::DefaultText();
-    text.SetMarked(clGray);
+    // Black, not the theme's text colour: the numbers of the fishing days stay
+    // readable on lime (15:1) whatever the desktop's colours are.
+    text.SetMarked(clBlack);
     NKCalendar->SetTextColors(text);
     NKCalendar->SetCalendarOptions(options);
 

@@ -19,6 +19,7 @@
 
 #include "astro/TimeFunc.h"
 #include "calendar/DayEvents.h"
+#include "calendar/Holidays.h"
 #include "calendar/NKUtils.h"
 #include "platform/Grid.h"
 
@@ -47,33 +48,6 @@ enum TDayOfWeek : std::uint8_t {
     dowFriday,
     dowSaturday,
 };
-
-// The regions whose holidays the calendar knows; the ordinal indexes StatePositions.
-enum TGermanState : std::uint8_t {
-    gsBaden_Wuerttemberg = 0,
-    gsBayern,
-    gsBerlin,
-    gsBrandenburg,
-    gsBremen,
-    gsHamburg,
-    gsHessen,
-    gsMecklenburg_Vorpommern,
-    gsNiedersachsen,
-    gsNordrhein_Westfalen,
-    gsRheinland_Pfalz,
-    gsSaarland,
-    gsSachsen,
-    gsSachsen_Anhalt,
-    gsSchleswig_Holstein,
-    gsThueringen,
-    gsNone,
-};
-
-// A point of each region: latitude north positive, longitude WEST positive (degrees).
-struct TStatePosition {
-    long double Latitude, Longitude;
-};
-extern const std::array<TStatePosition, 16> StatePositions;
 
 enum TCalendarDrawStyle : std::uint8_t {
     cdsColorGrid = 0, // coloured cells, header row as buttons
@@ -128,6 +102,12 @@ private:
 // Streams the seven values in their published order.
 QDataStream& operator<<(QDataStream& s, const TCalendarColors& c);
 QDataStream& operator>>(QDataStream& s, TCalendarColors& c);
+
+// A cell of the month grid: column 0..6, row 0 the header, rows 1..6 the weeks.
+struct TGridCell {
+    int Col = 0, Row = 0;
+    friend bool operator==(const TGridCell&, const TGridCell&) = default;
+};
 
 // How one cell is painted: every decision DrawCell takes, in one record.
 enum class TCellButton : std::uint8_t { None, Raised, Pushed };
@@ -261,6 +241,19 @@ public:
     static long double DailyMinIllumination(TDateTime date);
 
     // --- the grid --------------------------------------------------------------
+    // Where the days sit: the day cells run a week per row from column 0 of row 1,
+    // and day k of the month is k - firstDayOffset cells after the first of them
+    // (firstDayOffset is FirstDayOffset(), -5..1, so that day 1 falls in row 1).
+    // The cell of day 1..31 of the month:
+    static constexpr TGridCell CellOfDay(int day, int firstDayOffset) {
+        const int n = day - firstDayOffset;
+        return {n % 7, n / 7 + 1};
+    }
+    // The day a day cell (row >= 1) stands for; below 1 or above the month's
+    // length for the blank cells before day 1 and after the last day.
+    static constexpr int DayOfCell(int col, int row, int firstDayOffset) {
+        return col + firstDayOffset + (row - 1) * 7;
+    }
     QString GetCellText(int col, int row) const;
     // Every decision of DrawCell for one cell, as it would be painted now.
     TCellLook CellLook(int col, int row) const;

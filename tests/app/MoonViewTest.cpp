@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,6 +70,44 @@ TEST_F(WindowTest, January2000PhaseSlotsDatesAndFishingDays) {
     f.Timer4Timer();
     f.Button1Click();
     EXPECT_EQ(marks(f, 31), std::string(31, '-'));
+}
+
+// The contrast of two colours as WCAG 2 counts it: (L1 + 0.05) / (L2 + 0.05),
+// L the relative luminance of the lighter and of the darker colour.
+double contrastRatio(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) +
+               0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The fishing days keep their lime mark, with day numbers as readable as the
+// rest of the calendar (4.5:1 at least), whatever else the day is.
+TEST_F(WindowTest, FishingDayNumbersAreReadableOnTheirMark) {
+    TForm1& f = start(at(2000, 1, 10)); // today, a Monday and a good fishing day
+    f.Checkfiske->setChecked(true);     // marks 1-3, 6-11, 19-23 and 31
+    TNKCalendar& cal = *f.NKCalendar;
+    cal.SetDay(6);
+    struct Case {
+        int day;
+        const char* what;
+    } cases[] = {{7, "an ordinary Friday"}, {9, "a Sunday"}, {10, "today"},
+                 {6, "the selected day, framed"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(cal.Marks(c.day)) << c.what;
+        const TGridCell cell = TNKCalendar::CellOfDay(c.day, cal.FirstDayOffset());
+        const TCellLook look = cal.CellLook(cell.Col, cell.Row);
+        const QColor fill = platform::ResolveColor(look.Fill, cal.palette());
+        const QColor text = platform::ResolveColor(look.TextColor, cal.palette());
+        EXPECT_EQ(fill, QColor(0, 255, 0)) << c.what;
+        EXPECT_GE(contrastRatio(text, fill), 4.5) << c.what << ": " << text.name().toStdString();
+    }
 }
 
 TEST_F(WindowTest, June2009ShowsTwoFirstQuarters) {

@@ -103,9 +103,9 @@ protected:
 
     // The grid cell (col, row) that shows day k of the shown month.
     void CellOfDay(int k, int& col, int& row) const {
-        const int n = k - cal->FirstDayOffset();
-        col = n % 7;
-        row = n / 7 + 1;
+        const TGridCell cell = TNKCalendar::CellOfDay(k, cal->FirstDayOffset());
+        col = cell.Col;
+        row = cell.Row;
     }
 
     platform::ScopedFakes fakes;

@@ -51,6 +51,43 @@ TEST_F(DrawingTest, DayCellsHoldTheMonthAndBlanksAround) {
     EXPECT_EQ(cal->GetCellText(2, 6).toStdString(), "");
 }
 
+// CellOfDay and DayOfCell agree with each other, with the texts of the cells and
+// with where the selection goes for a day, whatever weekday the month starts on.
+TEST_F(DrawingTest, EveryDaySitsInItsCellBothWays) {
+    struct Case {
+        int y, m;
+        TDayOfWeek start;
+    } cases[] = {
+        {2009, 2, dowSunday},  // 28 days from column 0: four full rows
+        {2009, 3, dowMonday},  // day 1 in column 6, day 31 in row 6
+        {2009, 1, dowSunday},  // day 1 on a Thursday
+        {2010, 8, dowMonday},  // six rows
+        {2008, 2, dowMonday},  // 29 days
+    };
+    for (const Case& c : cases) {
+        Make(Date(c.y, c.m, 1));
+        cal->SetCalendarOptions(cal->CalendarOptions() - coCalcAstroData);
+        cal->SetStartOfWeek(c.start);
+        const int offset = cal->FirstDayOffset();
+        const int length = NKUtils::DaysPerMonth(c.y, c.m);
+        for (int day = 1; day <= length; ++day) {
+            const TGridCell cell = TNKCalendar::CellOfDay(day, offset);
+            EXPECT_EQ(TNKCalendar::DayOfCell(cell.Col, cell.Row, offset), day);
+            EXPECT_EQ(cal->GetCellText(cell.Col, cell.Row), QString::number(day))
+                << c.y << "-" << c.m << "-" << day;
+            cal->SetDay(day);
+            EXPECT_EQ((TGridCell{cal->Col(), cal->Row()}), cell) << c.y << "-" << c.m << "-" << day;
+        }
+        for (int row = 1; row <= 6; ++row)
+            for (int col = 0; col < 7; ++col) {
+                const int day = TNKCalendar::DayOfCell(col, row, offset);
+                if (day < 1 || day > length) {
+                    EXPECT_TRUE(cal->GetCellText(col, row).isEmpty()) << col << "," << row;
+                }
+            }
+    }
+}
+
 TEST_F(DrawingTest, FebruaryOfFourWeeksLeavesTwoBlankRowsInTheStandardFill) {
     Make(Date(2009, 2, 10)); // 1 February 2009 is a Sunday
     EXPECT_EQ(cal->FirstDayOffset(), 1);
@@ -248,7 +285,7 @@ TEST_F(DrawingTest, WritesPicturesOfTheStyles) {
     }
 
     // The main window's calendar: 265 x 129, no holidays, week from Monday,
-    // lime marks in grey text.
+    // lime marks in black text.
     Make(Date(2008, 12, 10));
     cal->setGeometry(406, 104, 265, 129);
     cal->SetCalendarOptions({coAutoDeleteMarks, coCalcAstroData, coGridLines, coFrameSelection,
@@ -259,7 +296,7 @@ TEST_F(DrawingTest, WritesPicturesOfTheStyles) {
     cal->SetSaturdayAsSunday(false);
     TCalendarColors back = kBack, text = kText;
     back.SetMarked(clLime);
-    text.SetMarked(clGray);
+    text.SetMarked(clBlack);
     cal->SetBackgroundColors(back);
     cal->SetTextColors(text);
     for (int day : {5, 6, 7, 19, 20, 21})

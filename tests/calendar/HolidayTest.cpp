@@ -1,6 +1,11 @@
 // Holidays of the regions, Easter, and the season of a day.
 #include "CalendarFixture.h"
 
+#include <array>
+#include <cstdint>
+#include <set>
+#include <vector>
+
 TEST(Easter, SundaysByGausssRule) {
     struct Case {
         int year;
@@ -157,4 +162,60 @@ TEST_F(HolidayTest, SeasonDaysAreDaysOfTheComputersZone) {
     EXPECT_EQ(Ymd(cal->SpringStart()), "2011-03-21");
     EXPECT_EQ(cal->HolidayOf(gsNone, Date(2011, 3, 21)), -21);
     EXPECT_EQ(cal->SeasonOf(Date(2011, 3, 20)), 0);
+}
+
+// Every day of 1899-1900 and 1990-2040 in every region, against the codes this
+// calendar gave when its rules were first written down: one checksum per region,
+// so that a rule moved, dropped or given the wrong regions shows where.
+TEST_F(HolidayTest, EveryRegionKeepsItsHolidaysOverFiftyYears) {
+    Make(Date(1990, 6, 15));
+    cal->SetCalendarOptions(cal->CalendarOptions() - coCalcAstroData);
+    std::array<std::uint64_t, gsNone + 1> sums;
+    sums.fill(14695981039346656037ull); // FNV-1a over (day, code) of the marked days
+    const auto mix = [](std::uint64_t& h, std::int64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) {
+            h ^= static_cast<std::uint64_t>(v & 0xFF);
+            h *= 1099511628211ull;
+        }
+    };
+    std::set<int> codesSeen;
+    std::vector<int> years = {1899, 1900};
+    for (int y = 1990; y <= 2040; ++y)
+        years.push_back(y);
+    for (int y : years) {
+        cal->SetYear(y); // the season days are those of the shown year
+        for (TDateTime d = Date(y, 1, 1); d <= Date(y, 12, 31); d += 1)
+            for (int r = 0; r <= gsNone; ++r) {
+                const int code = cal->HolidayOf(static_cast<TGermanState>(r), d + 0.5);
+                if (code == 0)
+                    continue;
+                mix(sums[static_cast<std::size_t>(r)], static_cast<std::int64_t>(d));
+                mix(sums[static_cast<std::size_t>(r)], code);
+                codesSeen.insert(code);
+            }
+    }
+    const std::array<std::uint64_t, gsNone + 1> expected = {
+        0xee488ea01b113072, // Baden-Württemberg
+        0xc47a7dc94d25da6f, // Bayern
+        0x0ea555fee9d52e6b, // Berlin: the holidays of every region only
+        0xf7e3ec6515fe2ed3, // Brandenburg
+        0x0ea555fee9d52e6b, // Bremen
+        0x0ea555fee9d52e6b, // Hamburg
+        0xaf14a50a77ce0e7b, // Hessen
+        0xf7e3ec6515fe2ed3, // Mecklenburg-Vorpommern
+        0x0ea555fee9d52e6b, // Niedersachsen
+        0xde20ad591a3de7b3, // Nordrhein-Westfalen
+        0xde20ad591a3de7b3, // Rheinland-Pfalz
+        0xfe41f7910e0b7a9e, // Saarland
+        0x2bea18222337de10, // Sachsen
+        0x7d6b3bb80794b99a, // Sachsen-Anhalt
+        0x0ea555fee9d52e6b, // Schleswig-Holstein
+        0x4600f5abbcd8af3b, // Thüringen
+        0x0ea555fee9d52e6b, // no region
+    };
+    for (int r = 0; r <= gsNone; ++r)
+        EXPECT_EQ(sums[static_cast<std::size_t>(r)], expected[static_cast<std::size_t>(r)])
+            << "region " << r << std::hex << " 0x" << sums[static_cast<std::size_t>(r)];
+    // Every legal holiday and every special day occurs somewhere in the sweep.
+    EXPECT_EQ(codesSeen.size(), 17u + 26u);
 }
