@@ -69,6 +69,9 @@ void TForm1::Button1Click() {
             NKCalendar->SetMark(d, *mark);
     }
 
+    // The exact times of the month's phases and the tray tip follow the shown day.
+    PhaseTimesFollowMoonView();
+
     // 10. The notification area follows the day only at first and while hidden.
     if (synced || minimizedToTray == 1)
         ShowPhaseInTray(targetSlot);

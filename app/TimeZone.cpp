@@ -19,6 +19,9 @@ void TForm1::ListBox3Click() {
     NKCalendar->Recalculate(zoneOffset);
     if (startupDone == 1)
         CalendarChange();
+    // The exact phase times are local: they follow the zone also when the Moon
+    // view does not refresh.
+    ShowPhaseTimes();
 }
 
 void TForm1::ChecksommarClick() {

@@ -216,6 +216,15 @@ private:
     // The notification area's hooks, for the tray presence to fill.
     void ShowPhaseInTray(int slot);
     void KeepHiddenInTray();
+    // The exact phase times (PhaseTimesView.cpp): the tooltips of the four
+    // phase-date rows for the month the Moon view shows and the notification
+    // area's tip for its day, in the zone in force. The Moon view refresh hands
+    // over its day and percentage; a zone change shows them again.
+    void PhaseTimesFollowMoonView();
+    void ShowPhaseTimes();
+    struct {
+        int year = 0, month = 0, day = 0, percent = 0;
+    } phaseTimesDay_;
 
     QPixmap background_;
 

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Takes docs/tray-menu.png and docs/help-panel.png on a virtual display (Xvfb)
+# Takes docs/tray-tip.png, docs/tray-menu.png and docs/help-panel.png on a virtual display (Xvfb)
 # with trayer as the notification-area host, and checks on the way that the
 # icon goes up, that its menu opens, that "Minimera" hides the window and
 # "Öppna" brings it back, and that "Avsluta" ends the program.
 #   docs/tray-shots.sh [program] [output directory]
+# XVFB_RUN_ARGS chooses the display (default -a, the first free one).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(readlink -f "${2:-$here}")
@@ -37,6 +38,12 @@ ix=$((X + WIDTH - 3)); iy=$((Y + HEIGHT - 3)) # the menu opens beside the icon, 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 wx=$X; wy=$Y
 
+# The tip, with the mouse resting on the icon.
+eval "$(xdotool getwindowgeometry --shell "$icon")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)); sleep 0.3
+xdotool mousemove $((X + WIDTH / 2 + 1)) $((Y + HEIGHT / 2)); sleep 2.5
+import -window root -crop 400x120+0+0 +repage "$out/tray-tip.png"
+
 # The menu on a left click, shot with the window behind it.
 xdotool mousemove "$ix" "$iy" click 1
 sleep 1
@@ -61,5 +68,5 @@ if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "Avsluta left the program 
 kill "$tray"; wait "$tray" 2>/dev/null || true
 echo "tray checks passed: icon up, no task-bar entry, menu opens, Minimera/Öppna/Avsluta work"
 INNER
-xvfb-run -a -s "-screen 0 1024x600x24" sh "$work/shoot.sh" "$program" "$work" "$out"
-echo "$out/tray-menu.png $out/help-panel.png"
+xvfb-run ${XVFB_RUN_ARGS:--a} -s "-screen 0 1024x600x24" sh "$work/shoot.sh" "$program" "$work" "$out"
+echo "$out/tray-tip.png $out/tray-menu.png $out/help-panel.png"

@@ -1,8 +1,10 @@
 #include "DesktopFixture.h"
 
+#include "app/PhaseTimes.h"
 #include "platform/TaskBar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -30,15 +32,23 @@ TEST_F(DesktopTest, TraymoonShowsTipMenuAndTheSelectedDaysPhase) {
     const int icon = traymoonIcon();
     ASSERT_GE(icon, 0);
     ASSERT_EQ(area().shown.size(), 1u);
-    EXPECT_EQ(area().shown.at(icon).tip, "Orbelin");
-    // Up with the program's icon at load, then put up again with the phase of
-    // 14 January 2000 (slot 9, picture and holder 7) by the first refresh.
+    const QString tip = orbelin::TrayTip(2000, 1, 14, 44, f.zoneOffset);
+    EXPECT_EQ(f.OrbelinVarde->text(), "44%");
+    EXPECT_TRUE(tip.startsWith("Orbelin\n44 % · fullmåne 21 jan ")) << tip.toStdString();
+    EXPECT_EQ(area().shown.at(icon).tip, tip);
+    // Up with the program's icon and the tip "Orbelin" at load; the first
+    // refresh writes the day's tip, then puts the icon up again with the
+    // phase of 14 January 2000 (slot 9, picture and holder 7).
     const auto calls = area().CallsOf(icon);
-    ASSERT_EQ(calls.size(), 3u);
+    ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].op, Op::Add);
-    EXPECT_EQ(calls[1].op, Op::Delete);
-    EXPECT_EQ(calls[2].op, Op::Add);
-    EXPECT_EQ(calls[2].picture, f.TrayIcon[7]->Icon().cacheKey());
+    EXPECT_EQ(calls[0].tip, "Orbelin");
+    EXPECT_EQ(calls[1].op, Op::Modify);
+    EXPECT_EQ(calls[1].tip, tip);
+    EXPECT_EQ(calls[2].op, Op::Delete);
+    EXPECT_EQ(calls[3].op, Op::Add);
+    EXPECT_EQ(calls[3].picture, f.TrayIcon[7]->Icon().cacheKey());
+    EXPECT_EQ(calls[3].tip, tip);
     EXPECT_EQ(f.Traymoon->Icon().cacheKey(), f.TrayIcon[7]->Icon().cacheKey());
 
     ASSERT_EQ(f.Traymoon->PopupMenu(), f.PopupMenu1);
@@ -59,6 +69,34 @@ TEST_F(DesktopTest, TraymoonShowsTipMenuAndTheSelectedDaysPhase) {
         EXPECT_EQ(popup.at, area().cursor);
     }
     EXPECT_EQ(f.minimizedToTray, 0);
+}
+
+TEST_F(DesktopTest, TrayTipFollowsTheSelectedDayThePlaceAndTheZone) {
+    // Stockholm, zone +1 without summer time.
+    writeSettings({"30", "199", "1", "13", "0", "0", "0", "33", "6", "1", "0", "0"});
+    TForm1& f = startLive(at(2026, 12, 20));
+    const int icon = traymoonIcon();
+    // The tip's percentage is the one the window shows.
+    const auto expected = [&f](const char* next) {
+        QString percent = f.OrbelinVarde->text();
+        percent.chop(1); // "%"
+        return QStringLiteral("Orbelin\n%1 % · ").arg(percent) + QString::fromUtf8(next);
+    };
+    EXPECT_EQ(f.Traymoon->Hint(), expected("fullmåne 24 dec 02:29"));
+    f.NKCalendar->SetDay(25);
+    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 21:26"));
+    EXPECT_EQ(area().shown.at(icon).tip, f.Traymoon->Hint());
+    // One hour further east.
+    f.ListBox3->setCurrentRow(14);
+    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 22:26"));
+    // Another place: the same instants, the day's data recomputed.
+    f.ListLat1->setCurrentRow(10);
+    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 22:26"));
+    // Hidden in the notification area it goes on following the day.
+    f.Button2Click();
+    f.NKCalendar->SetDay(1);
+    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 9 dec 02:53"));
+    EXPECT_EQ(area().shown.at(icon).tip, f.Traymoon->Hint());
 }
 
 TEST_F(DesktopTest, PhaseIconHoldersNeverPutAnIconUp) {

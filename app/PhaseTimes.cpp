@@ -1,0 +1,117 @@
+#include "app/PhaseTimes.h"
+
+#include "calendar/NKUtils.h"
+
+#include <cmath>
+
+namespace orbelin {
+
+namespace {
+
+using TimeFunc::TDateTime;
+using TimeFunc::TMoonPhase;
+
+constexpr double kMinutesPerDay = 1440.0;
+
+// A UT instant as the whole local minute nearest to it, counted from 1899-12-30
+// 00:00 local time (continuous, also before that day).
+double LocalMinute(TDateTime ut, double zoneOffset) {
+    return std::floor((ut + zoneOffset / 24.0) * kMinutesPerDay + 0.5);
+}
+
+struct LocalTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+};
+
+bool Decode(double localMinute, LocalTime& t) {
+    const double dayNumber = std::floor(localMinute / kMinutesPerDay);
+    const int minuteOfDay = static_cast<int>(localMinute - dayNumber * kMinutesPerDay);
+    if (!NKUtils::DecodeDate(dayNumber, t.year, t.month, t.day))
+        return false;
+    t.hour = minuteOfDay / 60;
+    t.minute = minuteOfDay % 60;
+    return true;
+}
+
+QString MonthAbbreviation(int month) {
+    static const char* const names[] = {"jan", "feb", "mar", "apr", "maj", "jun",
+                                        "jul", "aug", "sep", "okt", "nov", "dec"};
+    return QString::fromLatin1(names[(month - 1) % 12]);
+}
+
+} // namespace
+
+QString PhaseName(TMoonPhase phase) {
+    switch (phase) {
+    case TimeFunc::mpNewMoon:
+        return QStringLiteral("Nymåne");
+    case TimeFunc::mpFirstQuarter:
+        return QStringLiteral("Första kvarteret");
+    case TimeFunc::mpFullMoon:
+        return QStringLiteral("Fullmåne");
+    case TimeFunc::mpLastQuarter:
+        return QStringLiteral("Sista kvarteret");
+    }
+    return {};
+}
+
+QString LocalPhaseTime(TDateTime ut, double zoneOffset, bool withYear) {
+    LocalTime t;
+    if (!Decode(LocalMinute(ut, zoneOffset), t))
+        return {};
+    QString text = QString::number(t.day) + QLatin1Char(' ') + MonthAbbreviation(t.month);
+    if (withYear)
+        text += QLatin1Char(' ') + QString::number(t.year);
+    return text + QStringLiteral(" %1:%2")
+                      .arg(t.hour, 2, 10, QLatin1Char('0'))
+                      .arg(t.minute, 2, 10, QLatin1Char('0'));
+}
+
+QStringList PhaseLines(int year, int month, double zoneOffset, TMoonPhase phase) {
+    QStringList lines;
+    TDateTime first = 0, next = 0;
+    const int nextYear = month == 12 ? year + 1 : year;
+    const int nextMonth = month == 12 ? 1 : month + 1;
+    if (!NKUtils::TryEncodeDate(year, month, 1, first) ||
+        !NKUtils::TryEncodeDate(nextYear, nextMonth, 1, next))
+        return lines;
+    try {
+        // A day more on either side than the local month: the zone and the
+        // rounding to the minute decide at its edges.
+        for (const TimeFunc::TMoonPhaseInstant& p : TimeFunc::CalcMoonPhases(first - 2, next + 1)) {
+            LocalTime t;
+            if (p.Phase != phase || !Decode(LocalMinute(p.Instant, zoneOffset), t) ||
+                t.year != year || t.month != month)
+                continue;
+            lines << PhaseName(phase) + QLatin1Char(' ') + LocalPhaseTime(p.Instant, zoneOffset, true);
+        }
+    } catch (const TimeFunc::E_OutOfAlgorithRange&) {
+        lines.clear();
+    }
+    return lines;
+}
+
+QString TrayTip(int year, int month, int day, int percent, double zoneOffset) {
+    const QString title = QStringLiteral("Orbelin");
+    TDateTime date = 0;
+    if (!NKUtils::TryEncodeDate(year, month, day, date))
+        return title;
+    try {
+        const TDateTime dayStart = date - zoneOffset / 24.0; // UT
+        const TimeFunc::TMoonPhaseInstant newMoon =
+            TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpNewMoon);
+        const TimeFunc::TMoonPhaseInstant fullMoon =
+            TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpFullMoon);
+        const TimeFunc::TMoonPhaseInstant& next =
+            newMoon.Instant < fullMoon.Instant ? newMoon : fullMoon;
+        const QString when = LocalPhaseTime(next.Instant, zoneOffset, false);
+        if (when.isEmpty())
+            return title;
+        return title + QStringLiteral("\n%1 % · ").arg(percent) + PhaseName(next.Phase).toLower() +
+               QLatin1Char(' ') + when;
+    } catch (const TimeFunc::E_OutOfAlgorithRange&) {
+        return title;
+    }
+}
+
+} // namespace orbelin

@@ -1,0 +1,38 @@
+// The exact local times of the Moon's principal phases, as the window shows
+// them beside its mean-phase days: the tooltips of the phase-date labels
+// ("Fullmåne 24 dec 2026 02:29") and the second line of the notification-area
+// tip ("87 % · fullmåne 24 dec 02:29").
+//
+// Instants come from the engine in UT (its dynamical time taken as UT, as
+// everywhere); local time is UT + zoneOffset hours (hours EAST of Greenwich,
+// summer time and half hour included, as the day panel uses it). Times are
+// rounded to the nearest minute, and a phase belongs to the month of its
+// rounded local date.
+#pragma once
+
+#include "astro/Phases.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace orbelin {
+
+// "Nymåne", "Första kvarteret", "Fullmåne", "Sista kvarteret".
+QString PhaseName(TimeFunc::TMoonPhase phase);
+
+// A UT instant as local date and time: "24 dec 2026 02:29", or without the
+// year, "24 dec 02:29". Empty when the date lies outside the calendar's years.
+QString LocalPhaseTime(TimeFunc::TDateTime ut, double zoneOffset, bool withYear);
+
+// The phases of one kind whose local date falls in the month, each as
+// "<name> <date and time>", in the order of time. Empty outside the engine's range.
+QStringList PhaseLines(int year, int month, double zoneOffset, TimeFunc::TMoonPhase phase);
+
+// The notification-area tip for a day: "Orbelin", then on a second line the
+// illuminated percentage and the next new or full moon after the local day's
+// start (00:00 in the zone), whichever comes first: "Orbelin\n87 % · fullmåne
+// 24 dec 02:29". Just "Orbelin" outside the engine's range. At most 37
+// characters, well within the 63 the notification area takes.
+QString TrayTip(int year, int month, int day, int percent, double zoneOffset);
+
+} // namespace orbelin

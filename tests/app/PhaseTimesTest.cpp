@@ -1,0 +1,199 @@
+// The exact local times of the principal phases: their texts, the month they
+// belong to in a zone, the notification-area tip, and how the window shows
+// them over its phase-date rows.
+#include "WindowFixture.h"
+
+#include "app/PhaseTimes.h"
+#include "components/TrayIcon.h"
+
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+
+namespace {
+
+using namespace testing_window;
+using namespace TimeFunc;
+
+// The date-time of a UT instant (continuous days since 1899-12-30 00:00).
+double ut(int year, int month, int day, int hour, int minute, double second = 0) {
+    TDateTime date = 0;
+    EXPECT_TRUE(NKUtils::TryEncodeDate(year, month, day, date));
+    return date + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+TEST(PhaseTimes, LocalTimeRoundsToTheMinuteInTheZone) {
+    const struct {
+        double ut, zone;
+        bool withYear;
+        const char* text;
+    } cases[] = {
+        {ut(2026, 12, 24, 1, 29, 23), 1.0, true, "24 dec 2026 02:29"},
+        {ut(2026, 12, 24, 1, 29, 23), 1.0, false, "24 dec 02:29"},
+        {ut(2026, 12, 24, 1, 29, 30), 0.0, false, "24 dec 01:30"}, // half a minute rounds up
+        {ut(2026, 12, 31, 22, 59, 40), 1.0, true, "1 jan 2027 00:00"}, // into the next year
+        {ut(2016, 10, 1, 0, 13), -1.0, true, "30 sep 2016 23:13"},     // back a day west
+        {ut(2016, 10, 1, 0, 13), 5.5, true, "1 okt 2016 05:43"},       // a half-hour zone
+        {ut(1750, 3, 2, 23, 50), 13.5, true, "3 mar 1750 13:20"},     // before 1899-12-30
+        {ut(2026, 1, 5, 3, 4), 0.0, true, "5 jan 2026 03:04"},
+        {ut(2026, 2, 5, 3, 4), 0.0, false, "5 feb 03:04"},
+        {ut(2026, 3, 5, 3, 4), 0.0, false, "5 mar 03:04"},
+        {ut(2026, 4, 5, 3, 4), 0.0, false, "5 apr 03:04"},
+        {ut(2026, 5, 5, 3, 4), 0.0, false, "5 maj 03:04"},
+        {ut(2026, 6, 5, 3, 4), 0.0, false, "5 jun 03:04"},
+        {ut(2026, 7, 5, 3, 4), 0.0, false, "5 jul 03:04"},
+        {ut(2026, 8, 5, 3, 4), 0.0, false, "5 aug 03:04"},
+        {ut(2026, 9, 5, 3, 4), 0.0, false, "5 sep 03:04"},
+        {ut(2026, 10, 5, 3, 4), 0.0, false, "5 okt 03:04"},
+        {ut(2026, 11, 5, 3, 4), 0.0, false, "5 nov 03:04"},
+        {ut(2026, 12, 5, 3, 4), 0.0, false, "5 dec 03:04"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orbelin::LocalPhaseTime(c.ut, c.zone, c.withYear).toStdString(), c.text)
+            << c.text;
+}
+
+TEST(PhaseTimes, MonthHoldsThePhasesOfItsLocalDates) {
+    // The engine's instants (dynamical time taken as UT): new moons 2016-09-01
+    // 09:04, 2016-10-01 00:13 and 2016-10-30 17:40 UT; full moons 2023-08-01
+    // 18:33 and 2023-08-31 01:37 UT; December 2026 in zone +1.
+    const struct {
+        int year, month;
+        double zone;
+        TMoonPhase phase;
+        QStringList lines;
+    } cases[] = {
+        {2026, 12, 1.0, mpNewMoon, {"Nymåne 9 dec 2026 01:53"}},
+        {2026, 12, 1.0, mpFirstQuarter, {"Första kvarteret 17 dec 2026 06:44"}},
+        {2026, 12, 1.0, mpFullMoon, {"Fullmåne 24 dec 2026 02:29"}},
+        {2026, 12, 1.0, mpLastQuarter, {"Sista kvarteret 1 dec 2026 07:10", "Sista kvarteret 30 dec 2026 20:01"}},
+        {2023, 8, 2.0, mpFullMoon, {"Fullmåne 1 aug 2023 20:33", "Fullmåne 31 aug 2023 03:37"}},
+        // The zone decides the month of a new moon just after midnight UT.
+        {2016, 9, 0.0, mpNewMoon, {"Nymåne 1 sep 2016 09:04"}},
+        {2016, 10, 0.0, mpNewMoon, {"Nymåne 1 okt 2016 00:13", "Nymåne 30 okt 2016 17:40"}},
+        {2016, 9, -1.0, mpNewMoon, {"Nymåne 1 sep 2016 08:04", "Nymåne 30 sep 2016 23:13"}},
+        {2016, 10, -1.0, mpNewMoon, {"Nymåne 30 okt 2016 16:40"}},
+        // February 2018 falls between the full moons of 31 January and 2 March.
+        {2018, 2, 0.0, mpFullMoon, {}},
+        // Outside the engine's range.
+        {3500, 1, 0.0, mpFullMoon, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orbelin::PhaseLines(c.year, c.month, c.zone, c.phase).join('|').toStdString(),
+                  c.lines.join('|').toStdString())
+            << c.year << "-" << c.month << " zone " << c.zone << " phase " << int(c.phase);
+}
+
+TEST(PhaseTimes, TrayTipNamesTheNextNewOrFullMoonAfterTheLocalDaysStart) {
+    const struct {
+        int year, month, day, percent;
+        double zone;
+        const char* tip;
+    } cases[] = {
+        {2026, 12, 20, 87, 1.0, "Orbelin\n87 % · fullmåne 24 dec 02:29"},
+        // The full moon at 02:29 on its own day still lies ahead of the day's start.
+        {2026, 12, 24, 100, 1.0, "Orbelin\n100 % · fullmåne 24 dec 02:29"},
+        {2026, 12, 25, 99, 1.0, "Orbelin\n99 % · nymåne 7 jan 21:26"},
+        // The new moon of 2016-10-01 00:13 UT: after the start of 1 October in
+        // zones 0 and +1, before it in zone -1 (30 September 23:13 local).
+        {2016, 10, 1, 0, 0.0, "Orbelin\n0 % · nymåne 1 okt 00:13"},
+        {2016, 10, 1, 0, 1.0, "Orbelin\n0 % · nymåne 1 okt 01:13"},
+        {2016, 10, 1, 0, -1.0, "Orbelin\n0 % · fullmåne 16 okt 03:24"},
+        // Outside the engine's range, and no date at all: the name alone.
+        {3500, 1, 1, 50, 0.0, "Orbelin"},
+        {2026, 2, 30, 50, 0.0, "Orbelin"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orbelin::TrayTip(c.year, c.month, c.day, c.percent, c.zone).toStdString(), c.tip)
+            << c.year << "-" << c.month << "-" << c.day << " zone " << c.zone;
+}
+
+TEST(PhaseTimes, TrayTipFitsTheNotificationArea) {
+    // The longest: 100 %, "fullmåne" and a two-digit day, in any zone.
+    int longest = 0;
+    for (double zone : {-12.0, 0.0, 13.5})
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 28; ++day)
+                longest = std::max<int>(longest, orbelin::TrayTip(2026, month, day, 100, zone).size());
+    EXPECT_EQ(longest, 37);
+    EXPECT_LE(longest, components::TTrayIcon::kMaxTipLength);
+}
+
+// Stockholm, zone +1 without summer time.
+const QStringList kStockholm = {"30", "199", "1", "13", "0", "0", "0", "33", "6", "1", "0", "0"};
+
+std::string tip(const QWidget* w) { return w->toolTip().toStdString(); }
+
+TEST_F(WindowTest, PhaseRowsCarryTheMonthsExactLocalTimesAsTooltips) {
+    writeSettings(kStockholm);
+    TForm1& f = startLive(at(2026, 12, 20));
+    EXPECT_EQ(tip(f.newmoon), "Nymåne 9 dec 2026 01:53");
+    EXPECT_EQ(tip(f.firstq), "Första kvarteret 17 dec 2026 06:44");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 02:29");
+    EXPECT_EQ(tip(f.lastq), "Sista kvarteret 1 dec 2026 07:10\nSista kvarteret 30 dec 2026 20:01");
+    // The whole row points to the same times: icon, caption and days.
+    for (const QWidget* w : {static_cast<QWidget*>(f.newimg), static_cast<QWidget*>(f.Label5)})
+        EXPECT_EQ(w->toolTip(), f.newmoon->toolTip()) << w->objectName().toStdString();
+    for (const QWidget* w : {static_cast<QWidget*>(f.firstimg), static_cast<QWidget*>(f.Label6),
+                             static_cast<QWidget*>(f.Label7)})
+        EXPECT_EQ(w->toolTip(), f.firstq->toolTip()) << w->objectName().toStdString();
+    for (const QWidget* w : {static_cast<QWidget*>(f.fullimg), static_cast<QWidget*>(f.Label8)})
+        EXPECT_EQ(w->toolTip(), f.fullmoon->toolTip()) << w->objectName().toStdString();
+    for (const QWidget* w : {static_cast<QWidget*>(f.lastimg), static_cast<QWidget*>(f.Label36),
+                             static_cast<QWidget*>(f.Label37)})
+        EXPECT_EQ(w->toolTip(), f.lastq->toolTip()) << w->objectName().toStdString();
+    // The labels keep the days of the mean-phase measure, and the caption stays.
+    const orbelin::MonthPhases mean = orbelin::ScanMonth(2026, 12);
+    EXPECT_EQ(f.newmoon->text(), mean.newmoon);
+    EXPECT_EQ(f.firstq->text(), mean.firstq);
+    EXPECT_EQ(f.fullmoon->text(), mean.fullmoon);
+    EXPECT_EQ(f.lastq->text(), mean.lastq);
+    EXPECT_EQ(f.Panel1Caption->text(), "+/- 1 dag");
+}
+
+TEST_F(WindowTest, PointingAtAPhaseDateShowsItsTooltip) {
+    writeSettings(kStockholm);
+    TForm1& f = startLive(at(2026, 12, 20));
+    f.show();
+    const QPoint inside(f.fullmoon->width() / 2, f.fullmoon->height() / 2);
+    QHelpEvent hover(QEvent::ToolTip, inside, f.fullmoon->mapToGlobal(inside));
+    QCoreApplication::sendEvent(f.fullmoon, &hover);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Fullmåne 24 dec 2026 02:29");
+    QToolTip::hideText();
+}
+
+TEST_F(WindowTest, PhaseTooltipsFollowTheMonthAndTheZone) {
+    writeSettings(kStockholm);
+    TForm1& f = startLive(at(2026, 12, 20));
+    // One hour further east: every time an hour later.
+    f.ListBox3->setCurrentRow(14);
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 03:29");
+    // Summer time on top: two hours.
+    f.Checksommar->setChecked(true);
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 04:29");
+    f.Checksommar->setChecked(false);
+    f.ListBox3->setCurrentRow(13);
+    // Another month from the month list. August 2023 has two full moons.
+    f.ListBox1->setCurrentRow(2023 - 1600);
+    f.ListBox2->setCurrentRow(7);
+    EXPECT_EQ(f.NKCalendar->Month(), 8);
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 1 aug 2023 19:33\nFullmåne 31 aug 2023 02:37");
+    // February 2018 has no full moon: no tooltip.
+    f.ListBox1->setCurrentRow(2018 - 1600);
+    f.ListBox2->setCurrentRow(1);
+    EXPECT_EQ(tip(f.fullmoon), "");
+    EXPECT_EQ(tip(f.fullimg), "");
+}
+
+TEST_F(WindowTest, PhaseTooltipsFollowTheZoneAlsoWhileTheMoonViewStays) {
+    writeSettings(kStockholm);
+    TForm1& f = startLive(at(2026, 12, 20));
+    // The calendar moves to January by itself; the Moon view keeps December.
+    f.NKCalendar->SetMonth(1);
+    EXPECT_EQ(f.fullmoon->text(), orbelin::ScanMonth(2026, 12).fullmoon);
+    f.ListBox3->setCurrentRow(14);
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 03:29");
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+// Prints the engine's phase instants for phases_reference.py to compare with
+// PyEphem: one line "phase,lunation,JDE" per phase of the lunations asked.
+//   phase_instants FIRST LAST
+#include "astro/Phases.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: phase_instants FIRST-LUNATION LAST-LUNATION\n");
+        return 2;
+    }
+    const int first = std::atoi(argv[1]);
+    const int last = std::atoi(argv[2]);
+    for (int n = first; n <= last; ++n)
+        for (const TimeFunc::TMoonPhase phase : {TimeFunc::mpNewMoon, TimeFunc::mpFirstQuarter,
+                                                 TimeFunc::mpFullMoon, TimeFunc::mpLastQuarter})
+            std::printf("%d,%d,%.8Lf\n", static_cast<int>(phase), n,
+                        TimeFunc::MoonPhaseJDE(n, phase));
+    return 0;
+}

@@ -1,0 +1,143 @@
+// The true instants of new moon, the quarters and full moon, against Meeus's
+// worked examples and PyEphem.
+
+#include "AstroTest.h"
+
+#include "astro/Phases.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TimeFunc;
+using astrotest::DateTime;
+
+constexpr long double kJdOfDateTimeZero = 2415018.5L;
+constexpr double kSecond = 1.0 / 86400.0;
+
+struct ReferencePhase {
+    TMoonPhase phase;
+    int lunation;
+    long double jde; // TT
+};
+
+// phases_reference.py: every phase 1900-2100 from PyEphem, in dynamical time.
+std::vector<ReferencePhase> pyephemPhases() {
+    std::ifstream in(std::string(ORBELIN_REFERENCE_DIR) + "/pyephem/moon-phases-1900-2100.csv");
+    std::vector<ReferencePhase> rows;
+    std::string line;
+    std::getline(in, line); // header
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        int phase = 0, lunation = 0;
+        long double jde = 0;
+        char comma1 = 0, comma2 = 0;
+        fields >> phase >> comma1 >> lunation >> comma2 >> jde;
+        if (fields.fail() || comma1 != ',' || comma2 != ',' || phase < 0 || phase > 3)
+            ADD_FAILURE() << "bad reference line: " << line;
+        else
+            rows.push_back({static_cast<TMoonPhase>(phase), lunation, jde});
+    }
+    return rows;
+}
+
+TEST(MoonPhases, ReproduceTheWorkedExamples) {
+    const struct {
+        int lunation;
+        TMoonPhase phase;
+        long double jde;
+        const char* source;
+    } cases[] = {
+        {-283, mpNewMoon, 2443192.65118L, "Meeus 49.a, new moon 1977 Feb 18"},
+        {544, mpLastQuarter, 2467636.49186L, "Meeus 49.b, last quarter 2044 Jan 21"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_REF(MoonPhaseJDE(c.lunation, c.phase), c.jde, 1e-5, c.source);
+        EXPECT_REF(CalcMoonPhase(c.lunation, c.phase), c.jde - kJdOfDateTimeZero, 1e-5, c.source);
+    }
+}
+
+TEST(MoonPhases, AgreeWithPyEphemWithinAMinuteFrom1900To2100) {
+    const std::vector<ReferencePhase> rows = pyephemPhases();
+    // 200 years of four phases a lunation; a truncated file would pass unseen.
+    ASSERT_EQ(rows.size(), 9895u);
+    double largest[4] = {};
+    for (const ReferencePhase& r : rows) {
+        const double difference =
+            static_cast<double>(std::fabs(MoonPhaseJDE(r.lunation, r.phase) - r.jde)) / kSecond;
+        EXPECT_LT(difference, 60.0) << "PyEphem, phase " << int(r.phase) << " lunation " << r.lunation;
+        largest[r.phase] = std::max(largest[r.phase], difference);
+    }
+    std::printf("largest difference from PyEphem 1900-2100 (TD), s: new %.1f, first %.1f, full %.1f, "
+                "last %.1f\n",
+                largest[0], largest[1], largest[2], largest[3]);
+}
+
+TEST(MoonPhases, IntervalHoldsEveryPhaseOnceInTheOrderOfTime) {
+    const std::vector<ReferencePhase> rows = pyephemPhases();
+    ASSERT_FALSE(rows.empty());
+    const TDateTime from = static_cast<TDateTime>(rows.front().jde - kJdOfDateTimeZero) - 0.5;
+    const TDateTime to = static_cast<TDateTime>(rows.back().jde - kJdOfDateTimeZero) + 0.5;
+    const std::vector<TMoonPhaseInstant> found = CalcMoonPhases(from, to);
+    ASSERT_EQ(found.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(found[i].Phase, rows[i].phase) << i;
+        ASSERT_EQ(found[i].Lunation, rows[i].lunation) << i;
+        ASSERT_EQ(found[i].Instant, CalcMoonPhase(rows[i].lunation, rows[i].phase)) << i;
+        if (i > 0) {
+            ASSERT_LT(found[i - 1].Instant, found[i].Instant) << i;
+        }
+    }
+}
+
+TEST(MoonPhases, IntervalIncludesItsStartAndExcludesItsEnd) {
+    const TDateTime full = CalcMoonPhase(324, mpFullMoon);
+    const struct {
+        TDateTime from, to;
+        std::size_t count;
+    } cases[] = {
+        {full, full + 1, 1},
+        {full - 1, full, 0},
+        {full, full, 0},     // empty interval
+        {full + 1, full, 0}, // reversed interval
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CalcMoonPhases(c.from, c.to).size(), c.count) << c.from << " .. " << c.to;
+}
+
+TEST(MoonPhases, NextPhaseLiesStrictlyAfterTheInstant) {
+    const std::vector<ReferencePhase> rows = pyephemPhases();
+    ASSERT_FALSE(rows.empty());
+    for (const ReferencePhase& r : rows) {
+        // Two minutes before PyEphem's instant lies before ours too.
+        const TDateTime before = static_cast<TDateTime>(r.jde - kJdOfDateTimeZero) - 120 * kSecond;
+        const TMoonPhaseInstant next = CalcNextMoonPhase(before, r.phase);
+        ASSERT_EQ(next.Phase, r.phase);
+        ASSERT_EQ(next.Lunation, r.lunation) << "phase " << int(r.phase);
+        // At the instant itself the search goes on to the next lunation.
+        ASSERT_EQ(CalcNextMoonPhase(next.Instant, r.phase).Lunation, r.lunation + 1);
+    }
+}
+
+TEST(MoonPhases, RefuseWhatLiesOutsideTheirRange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(MoonPhaseJDE(kMaxLunation + 1, mpNewMoon), E_OutOfAlgorithRange);
+    EXPECT_THROW(MoonPhaseJDE(kMinLunation - 1, mpNewMoon), E_OutOfAlgorithRange);
+    EXPECT_NO_THROW(MoonPhaseJDE(kMaxLunation, mpLastQuarter));
+    EXPECT_NO_THROW(MoonPhaseJDE(kMinLunation, mpNewMoon));
+    EXPECT_THROW(MoonPhaseJDE(0, static_cast<TMoonPhase>(4)), std::invalid_argument);
+    EXPECT_THROW(CalcNextMoonPhase(nan, mpNewMoon), E_OutOfAlgorithRange);
+    EXPECT_THROW(CalcNextMoonPhase(inf, mpNewMoon), E_OutOfAlgorithRange);
+    EXPECT_THROW(CalcMoonPhases(-inf, 0.0), E_OutOfAlgorithRange);
+    EXPECT_THROW(CalcMoonPhases(0.0, DateTime(3100, 1, 1)), E_OutOfAlgorithRange);
+}
+
+} // namespace
