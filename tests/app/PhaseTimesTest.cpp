@@ -186,14 +186,15 @@ TEST_F(WindowTest, PhaseTooltipsFollowTheMonthAndTheZone) {
     EXPECT_EQ(tip(f.fullimg), "");
 }
 
-TEST_F(WindowTest, PhaseTooltipsFollowTheZoneAlsoWhileTheMoonViewStays) {
+TEST_F(WindowTest, PhaseTooltipsFollowTheCalendarsMonthAndTheZone) {
     writeSettings(kStockholm);
     TForm1& f = startLive(at(2026, 12, 20));
-    // The calendar moves to January by itself; the Moon view keeps December.
+    // The calendar moves to January by itself; the Moon view and its tooltips follow.
     f.NKCalendar->SetMonth(1);
-    EXPECT_EQ(f.fullmoon->text(), orbelin::ScanMonth(2026, 12).fullmoon);
+    EXPECT_EQ(f.fullmoon->text(), orbelin::ScanMonth(2026, 1).fullmoon);
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 11:04");
     f.ListBox3->setCurrentRow(14);
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 03:29");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 12:04");
 }
 
 } // namespace
