@@ -7,6 +7,10 @@
 // writing ends every line, the last included, with CR LF. Writing is atomic:
 // the lines go to a temporary file beside the target, which then replaces it,
 // so a failed write leaves the old file as it was.
+//
+// Only regular files are read and written, after following links: a named
+// pipe, a device or a directory is refused, so that reading never blocks and
+// writing never replaces something that is no settings file.
 #pragma once
 
 #include <QByteArray>
@@ -42,8 +46,8 @@ public:
     void SetLine(int index, const QString& text);
 
     // Replaces all lines with the file's. Throws LineStoreError when the file
-    // cannot be opened or read, or is larger than kMaxFileSize; the lines then
-    // stay as they were.
+    // is no regular file, cannot be opened or read, or is larger than
+    // kMaxFileSize; the lines then stay as they were.
     void LoadFromFile(const QString& path);
     // Writes all lines to the file, replacing it atomically. Throws
     // LineStoreError on failure; the file that was there is left untouched.

@@ -4,9 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -112,6 +120,94 @@ TEST(LineStore, SaveThatCannotWriteEveryByteKeepsTheOldFile) {
     in.LoadFromFile(path);
     EXPECT_EQ(in.Lines(), QStringList{"old"});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
+}
+
+bool makeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+
+// What lies in a directory besides the file one expects: the kind of a node
+// that must survive a refused read or save.
+bool isFifo(const QString& path) {
+    struct stat st{};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+TEST(LineStore, ReadingANamedPipeIsRefusedAtOnce) {
+    // A reader that opened the pipe would wait for a writer for ever; the
+    // child gives it ten seconds.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("obpref.ini");
+    ASSERT_TRUE(makeFifo(fifo));
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath("link.ini")));
+    for (const QString& path : {fifo, dir.filePath("link.ini")}) {
+        EXPECT_EXIT(
+            {
+                std::signal(SIGALRM, SIG_DFL);
+                ::alarm(10);
+                LineStore store({"a"});
+                try {
+                    store.LoadFromFile(path);
+                } catch (const platform::LineStoreError&) {
+                    std::_Exit(store.Lines() == QStringList{"a"} ? 0 : 3);
+                }
+                std::_Exit(2);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << path.toStdString();
+    }
+}
+
+TEST(LineStore, SaveRefusesAnythingButARegularFileAndLeavesItAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_TRUE(makeFifo(fifo));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    // A device node of our own (only root may make one), never a real one of the system.
+    const QString device = dir.filePath("null");
+    const bool haveDevice =
+        ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    struct Case {
+        const char* name;
+        QString linkTo; // empty: obpref.ini is the node itself
+        QString node;
+    };
+    std::vector<Case> cases = {
+        {"named pipe", {}, fifo},
+        {"link to a named pipe", fifo, fifo},
+        {"link to a folder", dir.filePath("folder"), dir.filePath("folder")},
+    };
+    if (haveDevice)
+        cases.push_back({"link to a device", device, device});
+    for (const Case& c : cases) {
+        const QString path = dir.filePath("obpref.ini");
+        QFile::remove(path);
+        if (c.linkTo.isEmpty()) {
+            ASSERT_TRUE(QFile::rename(c.node, path)) << c.name;
+        } else {
+            ASSERT_TRUE(QFile::link(c.linkTo, path)) << c.name;
+        }
+        EXPECT_THROW(LineStore({"59"}).SaveToFile(path), platform::LineStoreError) << c.name;
+        const QString node = c.linkTo.isEmpty() ? path : c.node;
+        if (node == fifo || c.linkTo.isEmpty()) {
+            EXPECT_TRUE(isFifo(node)) << c.name;
+        }
+        if (c.linkTo.isEmpty()) {
+            ASSERT_TRUE(QFile::rename(path, fifo)); // back for the next case
+        } else {
+            EXPECT_TRUE(QFileInfo(path).isSymLink()) << c.name << ": the link stays";
+        }
+    }
+    if (haveDevice) {
+        struct stat st{};
+        ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+    // Nothing was left beside the refused targets.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot)
+                  .size(),
+              haveDevice ? 4 : 3);
 }
 
 TEST(LineStore, SetLineGrowsTheStore) {

@@ -1,0 +1,31 @@
+// The settings file as start-up and "Spara ändringar" meet it on disk: what
+// is no regular file, links, and what interrupted saves left behind.
+#include "DesktopFixture.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace testing_window;
+
+const QString kLoadFailed = QStringLiteral("An error occurred while loading preferences");
+const QString kSaveFailed = QStringLiteral("Fel uppstod, går inte att spara inställningar");
+
+TEST_F(DesktopTest, NamedPipeAsSettingsFileIsUnreadableAndNoPlaceToSave) {
+    ASSERT_EQ(::mkfifo("obpref.ini", 0600), 0);
+    TForm1& f = startLive(at(2000, 1, 14));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], kLoadFailed);
+    EXPECT_EQ(f.ListLat1->ItemIndex(), 59); // the built-in place
+
+    f.ButtonSparaClick();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], kSaveFailed);
+    struct stat st{};
+    ASSERT_EQ(::lstat("obpref.ini", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+} // namespace
