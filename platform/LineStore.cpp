@@ -1,19 +1,26 @@
 #include "platform/LineStore.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
 
 namespace {
+
+// Letters and digits of a temporary file's six-character suffix.
+constexpr char kSuffixChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kSuffixLength = 6;
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error = 0) {
     std::string text = what + " " + path;
@@ -34,10 +41,78 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    // Closes now and answers whether the close went well.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
 
 private:
     int fd_;
 };
+
+// The regular file a save to path writes: path itself, or the file a link
+// there names. Nothing when path names something else or a link to nothing;
+// "exists" tells whether there is a file to replace.
+struct SaveTarget {
+    std::string path;
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+std::optional<SaveTarget> saveTarget(const std::string& path, int& error) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return SaveTarget{path, false, 0};
+        error = errno;
+        return std::nullopt;
+    }
+    if (S_ISREG(st.st_mode))
+        return SaveTarget{path, true, st.st_mode};
+    if (!S_ISLNK(st.st_mode))
+        return std::nullopt;
+    // A link, perhaps to a link: the file at the end of the chain.
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                                &std::free);
+    if (!resolved) {
+        error = errno;
+        return std::nullopt;
+    }
+    if (::stat(resolved.get(), &st) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode))
+        return std::nullopt;
+    return SaveTarget{resolved.get(), true, st.st_mode};
+}
+
+QString temporarySuffix() {
+    QString suffix;
+    for (int i = 0; i < kSuffixLength; ++i)
+        suffix += QLatin1Char(
+            kSuffixChars[QRandomGenerator::global()->bounded(int(sizeof kSuffixChars) - 1)]);
+    return suffix;
+}
+
+bool writeAll(int fd, const QByteArray& bytes, int& error) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -127,27 +202,42 @@ void LineStore::LoadFromFile(const QString& path) {
 }
 
 void LineStore::SaveToFile(const QString& path) const {
-    // Whatever is there, after following links, must be a file to replace.
     const std::string name = native(path);
-    struct stat st{};
-    if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        fail("not a regular file:", name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw LineStoreError("cannot write " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
     const QByteArray bytes = JoinLines(lines_);
-    // commit() alone would rename a temporary file whose buffered bytes failed
-    // to reach the disk (a full disk, a size limit): check the write and the
-    // flush before the old file is replaced.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        throw LineStoreError("cannot write " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+
+    int error = 0;
+    const std::optional<SaveTarget> target = saveTarget(name, error);
+    if (!target)
+        fail("not a regular file, or a link to none:", name, error);
+
+    // The temporary file lies beside the file it replaces, so that the
+    // rename stays on one file system and is atomic.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target->path + "." + temporarySuffix().toStdString();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            fail("cannot write", name, errno);
     }
-    if (!file.commit())
-        throw LineStoreError("cannot replace " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+    if (fd < 0)
+        fail("cannot write", name, EEXIST);
+    Descriptor file(fd);
+    const auto discard = [&](const char* what, int err) {
+        ::unlink(temporary.c_str());
+        fail(what, name, err);
+    };
+    // The replaced file's permissions carry over; a new file gets the umask's.
+    if (target->exists && ::fchmod(file.get(), target->mode & 07777) != 0)
+        discard("cannot write", errno);
+    if (!writeAll(file.get(), bytes, error))
+        discard("cannot write", error);
+    if (::fsync(file.get()) != 0)
+        discard("cannot write", errno);
+    if (!file.close())
+        discard("cannot write", errno);
+    if (::rename(temporary.c_str(), target->path.c_str()) != 0)
+        discard("cannot replace", errno);
 }
 
 } // namespace platform

@@ -8,9 +8,12 @@
 // the lines go to a temporary file beside the target, which then replaces it,
 // so a failed write leaves the old file as it was.
 //
-// Only regular files are read and written, after following links: a named
-// pipe, a device or a directory is refused, so that reading never blocks and
-// writing never replaces something that is no settings file.
+// Only regular files are read and written. A symbolic link is followed to the
+// regular file it names (its target is written, the link stays, so a settings
+// file kept in another folder and linked here keeps working); a link to
+// anything else, a named pipe, a device or a directory is refused, so that
+// reading never blocks and writing never replaces something that is no
+// settings file.
 #pragma once
 
 #include <QByteArray>

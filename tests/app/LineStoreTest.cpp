@@ -122,6 +122,11 @@ TEST(LineStore, SaveThatCannotWriteEveryByteKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool makeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
 
 // What lies in a directory besides the file one expects: the kind of a node
@@ -177,6 +182,7 @@ TEST(LineStore, SaveRefusesAnythingButARegularFileAndLeavesItAsItWas) {
         {"named pipe", {}, fifo},
         {"link to a named pipe", fifo, fifo},
         {"link to a folder", dir.filePath("folder"), dir.filePath("folder")},
+        {"link to nothing", dir.filePath("missing"), dir.filePath("missing")},
     };
     if (haveDevice)
         cases.push_back({"link to a device", device, device});
@@ -199,6 +205,7 @@ TEST(LineStore, SaveRefusesAnythingButARegularFileAndLeavesItAsItWas) {
             EXPECT_TRUE(QFileInfo(path).isSymLink()) << c.name << ": the link stays";
         }
     }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
     if (haveDevice) {
         struct stat st{};
         ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &st), 0);
@@ -208,6 +215,24 @@ TEST(LineStore, SaveRefusesAnythingButARegularFileAndLeavesItAsItWas) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot)
                   .size(),
               haveDevice ? 4 : 3);
+}
+
+TEST(LineStore, SaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+    const QString kept = dir.filePath("dotfiles/obpref.ini");
+    LineStore({"old"}).SaveToFile(kept);
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    const QString link = dir.filePath("obpref.ini");
+    ASSERT_TRUE(QFile::link("dotfiles/obpref.ini", link));
+
+    LineStore({"59", "-18"}).SaveToFile(link);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(kept).absoluteFilePath());
+    EXPECT_EQ(fileBytes(kept), QByteArray("59\r\n-18\r\n"));
+    EXPECT_EQ(QFile::permissions(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                            QFile::WriteUser);
+    EXPECT_EQ(QDir(dir.filePath("dotfiles")).entryList(QDir::Files), QStringList{"obpref.ini"});
 }
 
 TEST(LineStore, SetLineGrowsTheStore) {

@@ -28,4 +28,35 @@ TEST_F(DesktopTest, NamedPipeAsSettingsFileIsUnreadableAndNoPlaceToSave) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+TEST_F(DesktopTest, SaveFollowsALinkOnlyToARegularFile) {
+    ASSERT_TRUE(QDir().mkdir("dotfiles"));
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    struct Case {
+        const char* target;
+        bool saved;
+    };
+    for (const Case c : {Case{"dotfiles/obpref.ini", true}, Case{"pipe", false}, Case{"nothing", false}}) {
+        form_.reset();
+        QFile::remove("obpref.ini");
+        ASSERT_TRUE(QFile::link(c.target, "obpref.ini")) << c.target;
+        if (c.saved) {
+            QFile kept(c.target);
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        }
+        TForm1& f = startLive(at(2000, 1, 14));
+        fakes_->messageBox->shown.clear();
+        f.ButtonSparaClick();
+        ASSERT_EQ(messages().size(), 1u) << c.target;
+        EXPECT_EQ(messages()[0], c.saved ? QStringLiteral("Ändringar sparade") : kSaveFailed) << c.target;
+        EXPECT_TRUE(QFileInfo("obpref.ini").isSymLink()) << c.target;
+    }
+    QFile kept("dotfiles/obpref.ini"); // the twelve lines went there
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(platform::LineStore::SplitLines(kept.readAll()).size(), 12);
+    EXPECT_FALSE(QFileInfo::exists("nothing"));
+    struct stat st{};
+    ASSERT_EQ(::lstat("pipe", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 } // namespace
