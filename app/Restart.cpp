@@ -18,6 +18,8 @@ constexpr int kShowNormally = 5;
 } // namespace
 
 QByteArray EncodeSettings(const QStringList& lines) {
+    if (lines.size() > platform::LineStore::kMaxLines)
+        return {};
     QByteArray value = QByteArray(kTag) + platform::LineStore::JoinLines(lines).toBase64();
     if (value.size() > kMaxValueSize)
         return {};
@@ -29,7 +31,7 @@ std::optional<QStringList> DecodeSettings(const QByteArray& value) {
         return std::nullopt;
     const QByteArray::FromBase64Result bytes = QByteArray::fromBase64Encoding(
         value.mid(qsizetype(sizeof kTag) - 1), QByteArray::AbortOnBase64DecodingErrors);
-    if (!bytes)
+    if (!bytes || platform::LineStore::CountLines(*bytes) > platform::LineStore::kMaxLines)
         return std::nullopt;
     return platform::LineStore::SplitLines(*bytes);
 }

@@ -31,11 +31,12 @@ inline constexpr qsizetype kMaxValueSize = 64 * 1024;
 
 // The value for a set of lines: a version tag and the lines' file bytes
 // (Latin-1, each line ended by CR LF) in base64. Empty when the lines are too
-// many to hand over.
+// many to hand over, or more than a settings file may hold.
 QByteArray EncodeSettings(const QStringList& lines);
 
 // The lines of a value, or nothing when it is not a value EncodeSettings
-// makes (wrong tag, not strict base64, too long).
+// makes (wrong tag, not strict base64, too long, more lines than a settings
+// file may hold).
 std::optional<QStringList> DecodeSettings(const QByteArray& value);
 
 // Removes the variable from this process's environment, so that nothing the

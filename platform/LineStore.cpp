@@ -151,6 +151,22 @@ QStringList LineStore::SplitLines(const QByteArray& bytes) {
     return lines;
 }
 
+qsizetype LineStore::CountLines(const QByteArray& bytes) {
+    const qsizetype n = bytes.size();
+    qsizetype count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            ++count;
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    return start < n ? count + 1 : count;
+}
+
 QByteArray LineStore::JoinLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -198,12 +214,19 @@ void LineStore::LoadFromFile(const QString& path) {
         fail("file too large:", name);
     bytes.truncate(got);
     bytes.squeeze();
+    if (CountLines(bytes) > kMaxLines)
+        fail("too many lines:", name);
     lines_ = SplitLines(bytes);
 }
 
 void LineStore::SaveToFile(const QString& path) const {
     const std::string name = native(path);
+    // Never write what the next start would refuse to read.
+    if (lines_.size() > kMaxLines)
+        fail("too many lines for", name);
     const QByteArray bytes = JoinLines(lines_);
+    if (bytes.size() > kMaxFileSize)
+        fail("too large for", name);
 
     int error = 0;
     const std::optional<SaveTarget> target = saveTarget(name, error);

@@ -35,6 +35,10 @@ public:
     // Files above this size are refused as unreadable: a settings file is a
     // few dozen bytes, and reading anything much larger only risks memory.
     static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+    // Files of more lines are refused too: every line costs far more memory
+    // than its bytes, and a file of bare line ends would otherwise take some
+    // fifty times its size.
+    static constexpr qsizetype kMaxLines = 4096;
 
     LineStore() = default;
     explicit LineStore(QStringList lines) : lines_(std::move(lines)) {}
@@ -49,16 +53,19 @@ public:
     void SetLine(int index, const QString& text);
 
     // Replaces all lines with the file's. Throws LineStoreError when the file
-    // is no regular file, cannot be opened or read, or is larger than
-    // kMaxFileSize; the lines then stay as they were.
+    // is no regular file, cannot be opened or read, or holds more than
+    // kMaxFileSize bytes or kMaxLines lines; the lines then stay as they were.
     void LoadFromFile(const QString& path);
     // Writes all lines to the file, replacing it atomically. Throws
-    // LineStoreError on failure; the file that was there is left untouched.
+    // LineStoreError on failure, and for lines that LoadFromFile would refuse
+    // to read back; the file that was there is left untouched.
     void SaveToFile(const QString& path) const;
 
     // The lines of a file's bytes, and the bytes of lines as SaveToFile writes them.
     static QStringList SplitLines(const QByteArray& bytes);
     static QByteArray JoinLines(const QStringList& lines);
+    // How many lines SplitLines finds in bytes, without building them.
+    static qsizetype CountLines(const QByteArray& bytes);
 
 private:
     QStringList lines_;

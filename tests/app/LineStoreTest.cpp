@@ -235,6 +235,69 @@ TEST(LineStore, SaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
     EXPECT_EQ(QDir(dir.filePath("dotfiles")).entryList(QDir::Files), QStringList{"obpref.ini"});
 }
 
+TEST(LineStore, ReadingIsBoundedByLinesAsWellAsBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+    };
+    const Case cases[] = {
+        {"lines at the limit", QByteArray(LineStore::kMaxLines, '\n'), true},
+        {"one line more", QByteArray(LineStore::kMaxLines + 1, '\n'), false},
+        {"crlf counts once", QByteArray("\r\n").repeated(LineStore::kMaxLines), true},
+        {"text after the last end", QByteArray(LineStore::kMaxLines, '\r') + "x", false},
+    };
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        EXPECT_EQ(LineStore::CountLines(c.bytes), LineStore::SplitLines(c.bytes).size()) << c.name;
+        LineStore store({"a"});
+        if (c.read) {
+            EXPECT_NO_THROW(store.LoadFromFile(path)) << c.name;
+            EXPECT_EQ(store.Count(), LineStore::CountLines(c.bytes)) << c.name;
+        } else {
+            EXPECT_THROW(store.LoadFromFile(path), platform::LineStoreError) << c.name;
+            EXPECT_EQ(store.Lines(), QStringList{"a"}) << c.name;
+        }
+    }
+}
+
+TEST(LineStore, SaveNeverWritesAFileThatReadingWouldRefuse) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    // Bare line ends read from a file come back as CR LF, twice the bytes.
+    const qint64 limit = LineStore::kMaxFileSize;
+    struct Case {
+        const char* name;
+        QStringList lines;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"bytes at the limit", {QString(limit - 2, QLatin1Char('x'))}, true},
+        {"one byte over", {QString(limit - 1, QLatin1Char('x'))}, false},
+        {"lines at the limit", QStringList(LineStore::kMaxLines, QString()), true},
+        {"one line over", QStringList(LineStore::kMaxLines + 1, QString()), false},
+    };
+    for (const Case& c : cases) {
+        LineStore({"old"}).SaveToFile(path);
+        if (c.saved) {
+            EXPECT_NO_THROW(LineStore(c.lines).SaveToFile(path)) << c.name;
+            LineStore back;
+            EXPECT_NO_THROW(back.LoadFromFile(path)) << c.name;
+            EXPECT_EQ(back.Lines(), c.lines) << c.name;
+        } else {
+            EXPECT_THROW(LineStore(c.lines).SaveToFile(path), platform::LineStoreError) << c.name;
+            EXPECT_EQ(fileBytes(path), QByteArray("old\r\n")) << c.name;
+        }
+    }
+}
+
 TEST(LineStore, SetLineGrowsTheStore) {
     LineStore store;
     store.SetLine(2, "x");

@@ -90,6 +90,8 @@ TEST_F(DesktopTest, ValueThatIsNoHandOverIsIgnoredAndTheFileRead) {
         good.left(2) + "%%%not base64%%%",              // not base64
         QByteArray("/home/someone/else/obpref.ini"),    // a path is never read
         QByteArray("1:") + QByteArray(restart::kMaxValueSize, 'A'), // too long
+        // more lines than a settings file may hold
+        QByteArray("1:") + QByteArray(platform::LineStore::kMaxLines + 1, '\n').toBase64(),
     };
     for (const QByteArray& value : values) {
         form_.reset();
