@@ -1,8 +1,10 @@
 #include "platform/LineStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +12,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -87,6 +91,14 @@ std::optional<SaveTarget> saveTarget(const std::string& path, int& error) {
     if (!S_ISREG(st.st_mode))
         return std::nullopt;
     return SaveTarget{resolved.get(), true, st.st_mode};
+}
+
+// The directory and the name of the file a save to path writes.
+std::pair<QString, QString> savedFile(const QString& path) {
+    int error = 0;
+    const std::optional<SaveTarget> target = saveTarget(native(path), error);
+    const QFileInfo info(target ? QFile::decodeName(target->path.c_str()) : path);
+    return {info.absolutePath(), info.fileName()};
 }
 
 QString temporarySuffix() {
@@ -261,6 +273,43 @@ void LineStore::SaveToFile(const QString& path) const {
         discard("cannot write", errno);
     if (::rename(temporary.c_str(), target->path.c_str()) != 0)
         discard("cannot replace", errno);
+}
+
+bool LineStore::IsTemporaryName(const QString& name, const QString& base) {
+    if (name.size() != base.size() + 1 + kSuffixLength || !name.startsWith(base) ||
+        name.at(base.size()) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.unicode() > 0x7f || !std::strchr(kSuffixChars, static_cast<char>(c.unicode())))
+            return false;
+    }
+    return true;
+}
+
+int LineStore::RemoveStaleTemporaries(const QString& path) {
+    const auto [directory, base] = savedFile(path);
+    const std::string dirName = native(directory);
+    DIR* dir = ::opendir(dirName.c_str());
+    if (!dir)
+        return 0;
+    const time_t oldest = std::time(nullptr) - kStaleTemporaryAgeSeconds;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (!IsTemporaryName(entryName, base))
+            continue;
+        struct stat st{};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // Ours only: a regular file of this user that no save is still writing.
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime > oldest)
+            continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 } // namespace platform

@@ -39,6 +39,9 @@ public:
     // than its bytes, and a file of bare line ends would otherwise take some
     // fifty times its size.
     static constexpr qsizetype kMaxLines = 4096;
+    // A temporary file of an interrupted save is left alone this long, in
+    // case a save of another copy of the program is still writing it.
+    static constexpr int kStaleTemporaryAgeSeconds = 60;
 
     LineStore() = default;
     explicit LineStore(QStringList lines) : lines_(std::move(lines)) {}
@@ -60,6 +63,15 @@ public:
     // LineStoreError on failure, and for lines that LoadFromFile would refuse
     // to read back; the file that was there is left untouched.
     void SaveToFile(const QString& path) const;
+
+    // Removes the temporary files that saves to path left behind when they
+    // were interrupted: regular files of this user beside the file saved,
+    // named as a save names them, and older than kStaleTemporaryAgeSeconds.
+    // Answers how many went; failures are ignored.
+    static int RemoveStaleTemporaries(const QString& path);
+    // Whether a file name is one a save to a file named base gives its
+    // temporary file: base, a dot and six letters or digits.
+    static bool IsTemporaryName(const QString& name, const QString& base);
 
     // The lines of a file's bytes, and the bytes of lines as SaveToFile writes them.
     static QStringList SplitLines(const QByteArray& bytes);

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -296,6 +297,77 @@ TEST(LineStore, SaveNeverWritesAFileThatReadingWouldRefuse) {
             EXPECT_EQ(fileBytes(path), QByteArray("old\r\n")) << c.name;
         }
     }
+}
+
+TEST(LineStore, StaleTemporariesOfAnInterruptedSaveAreRemoved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    LineStore({"59"}).SaveToFile(path);
+    const time_t old = std::time(nullptr) - LineStore::kStaleTemporaryAgeSeconds - 5;
+    const auto age = [&](const QString& name) {
+        const utimbuf times{old, old};
+        ::utime(QFile::encodeName(dir.filePath(name)).constData(), &times);
+    };
+    const auto touch = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    };
+    struct Case {
+        const char* name;
+        QString file;
+        bool stale; // older than the limit
+        bool removed;
+    };
+    const Case cases[] = {
+        {"our pattern, old", "obpref.ini.aB3xY9", true, true},
+        {"our pattern, another old one", "obpref.ini.ZZZZZZ", true, true},
+        {"our pattern, fresh: a save may be writing it", "obpref.ini.Qw12er", false, false},
+        {"five characters", "obpref.ini.aB3xY", true, false},
+        {"seven characters", "obpref.ini.aB3xY9z", true, false},
+        {"not a letter or digit", "obpref.ini.aB3_Y9", true, false},
+        {"another base", "other.ini.aB3xY9", true, false},
+        {"no dot", "obpref.iniaB3xY9Q", true, false},
+    };
+    for (const Case& c : cases) {
+        touch(c.file);
+        if (c.stale)
+            age(c.file);
+    }
+    // Names that match but are no file of ours: a folder and a link.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("obpref.ini.Folder"));
+    age("obpref.ini.Folder");
+    ASSERT_TRUE(QFile::link(path, dir.filePath("obpref.ini.Link12")));
+
+    EXPECT_EQ(LineStore::RemoveStaleTemporaries(path), 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(c.file)), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(dir.filePath("obpref.ini.Folder")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath("obpref.ini.Link12")).isSymLink());
+    EXPECT_EQ(fileBytes(path), QByteArray("59\r\n"));
+
+    if (::geteuid() == 0) { // a file of another user is never ours to remove
+        touch("obpref.ini.Other1");
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath("obpref.ini.Other1")).constData(), 65534, 65534), 0);
+        age("obpref.ini.Other1");
+        EXPECT_EQ(LineStore::RemoveStaleTemporaries(path), 0);
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("obpref.ini.Other1")));
+    }
+}
+
+TEST(LineStore, StaleTemporariesAreLookedForBesideTheLinkedFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+    LineStore({"59"}).SaveToFile(dir.filePath("dotfiles/orbelin.ini"));
+    ASSERT_TRUE(QFile::link("dotfiles/orbelin.ini", dir.filePath("obpref.ini")));
+    const QString stale = dir.filePath("dotfiles/orbelin.ini.aB3xY9");
+    { QFile file(stale); ASSERT_TRUE(file.open(QIODevice::WriteOnly)); }
+    const time_t old = std::time(nullptr) - LineStore::kStaleTemporaryAgeSeconds - 5;
+    const utimbuf times{old, old};
+    ASSERT_EQ(::utime(QFile::encodeName(stale).constData(), &times), 0);
+    EXPECT_EQ(LineStore::RemoveStaleTemporaries(dir.filePath("obpref.ini")), 1);
+    EXPECT_FALSE(QFileInfo::exists(stale));
 }
 
 TEST(LineStore, SetLineGrowsTheStore) {

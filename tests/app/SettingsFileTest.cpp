@@ -2,9 +2,13 @@
 // is no regular file, links, and what interrupted saves left behind.
 #include "DesktopFixture.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
 
 namespace {
 
@@ -57,6 +61,24 @@ TEST_F(DesktopTest, SaveFollowsALinkOnlyToARegularFile) {
     struct stat st{};
     ASSERT_EQ(::lstat("pipe", &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(DesktopTest, StartRemovesWhatAnInterruptedSaveLeftBehind) {
+    writeSettings(builtInWith(5, "1"));
+    for (const char* name : {"obpref.ini.k3Jq9Z", "obpref.ini.fresh1", "notes.txt"}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    const time_t old = std::time(nullptr) - 3600;
+    const utimbuf times{old, old};
+    for (const char* name : {"obpref.ini.k3Jq9Z", "notes.txt"})
+        ASSERT_EQ(::utime(name, &times), 0) << name;
+
+    TForm1& f = start(at(2000, 1, 14));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(f.Checkfiske->isChecked());
+    EXPECT_EQ(QDir().entryList(QDir::Files, QDir::Name),
+              (QStringList{"notes.txt", "obpref.ini", "obpref.ini.fresh1"}));
 }
 
 } // namespace
