@@ -2,12 +2,14 @@
 // window, and the event loop until that window closes.
 #include "app/orbelin333Unit.h"
 #include "assets/Assets.h"
+#include "platform/ProgramStart.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
+    platform::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     orbelin::assets::InitResources();
     // The title captions every message box.

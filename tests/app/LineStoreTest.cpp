@@ -1,6 +1,7 @@
 #include "platform/LineStore.h"
 
 #include "FileSizeLimit.h"
+#include "platform/ProgramStart.h"
 
 #include <QDir>
 #include <QFile>
@@ -368,6 +369,34 @@ TEST(LineStore, StaleTemporariesAreLookedForBesideTheLinkedFile) {
     ASSERT_EQ(::utime(QFile::encodeName(stale).constData(), &times), 0);
     EXPECT_EQ(LineStore::RemoveStaleTemporaries(dir.filePath("obpref.ini")), 1);
     EXPECT_FALSE(QFileInfo::exists(stale));
+}
+
+TEST(LineStore, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    // The program as it starts: the size-limit signal at its default, which
+    // ends a process, until the program entry has settled it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    LineStore({"old"}).SaveToFile(path);
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit tiny{};
+            getrlimit(RLIMIT_FSIZE, &tiny);
+            tiny.rlim_cur = 1;
+            if (setrlimit(RLIMIT_FSIZE, &tiny) != 0)
+                std::_Exit(4);
+            platform::IgnoreFileSizeSignal();
+            try {
+                LineStore({"new", "lines"}).SaveToFile(path);
+            } catch (const platform::LineStoreError&) {
+                std::_Exit(0);
+            }
+            std::_Exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fileBytes(path), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
 }
 
 TEST(LineStore, SetLineGrowsTheStore) {
