@@ -44,11 +44,13 @@ std::optional<QStringList> TakeHandedOverSettings() {
     return DecodeSettings(value);
 }
 
-bool LaunchNewCopy(const QStringList& lines) {
+QString OwnProgramFile() { return QCoreApplication::applicationFilePath(); }
+
+bool LaunchNewCopy(const QStringList& lines, const QString& programFile) {
     // Never a bare name: that would be looked up in the current directory or
     // the search path, and could start some other program.
-    const QString self = QCoreApplication::applicationFilePath();
-    if (self.isEmpty() || !QFileInfo(self).isAbsolute())
+    const QFileInfo self(programFile);
+    if (programFile.isEmpty() || !self.isAbsolute() || !self.isFile() || !self.isExecutable())
         return false;
     const QByteArray value = EncodeSettings(lines);
     // The new copy inherits the environment as it is at the start; the
@@ -56,7 +58,7 @@ bool LaunchNewCopy(const QStringList& lines) {
     if (!value.isEmpty())
         qputenv(kSettingsVariable, value);
     const bool started =
-        components::LaunchFile(self, {}, QDir::currentPath(), kShowNormally);
+        components::LaunchFile(programFile, {}, QDir::currentPath(), kShowNormally);
     qunsetenv(kSettingsVariable);
     return started;
 }

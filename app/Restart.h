@@ -43,9 +43,14 @@ std::optional<QStringList> DecodeSettings(const QByteArray& value);
 // program starts later inherits it, and answers the lines it carried.
 std::optional<QStringList> TakeHandedOverSettings();
 
-// Starts the new copy: the program's own executable by its absolute path, in
-// the current working directory, with the lines handed over. Answers whether
-// the shell started it; without an absolute path to itself nothing starts.
-bool LaunchNewCopy(const QStringList& lines);
+// The program's own executable by its absolute path, as it was found at
+// start. Ask it early: once the file is removed or replaced, the running
+// program's path can no longer be read back.
+QString OwnProgramFile();
+
+// Starts the new copy: the program file by its absolute path, in the current
+// working directory, with the lines handed over. Answers whether it started;
+// nothing starts unless the path is absolute and names an executable file.
+bool LaunchNewCopy(const QStringList& lines, const QString& programFile);
 
 } // namespace orbelin::restart

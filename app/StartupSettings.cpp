@@ -18,7 +18,8 @@ namespace {
 void message(const char* text) { platform::services().messageBox->Show(QString::fromUtf8(text)); }
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), programFile(orbelin::restart::OwnProgramFile()) {
     BuildDesign();
     FormCreate();
 }

@@ -93,14 +93,18 @@ void TForm1::Close1Click() { close(); }
 void TForm1::Button3Click() { close(); }
 
 void TForm1::TimerstartaomTimer() {
+    // The new copy first, and the close only once it runs: when it cannot
+    // start (the program's file removed or replaced by no program), this copy
+    // stays, with the settings it holds, and tries again at the next mark.
+    if (!orbelin::restart::LaunchNewCopy(Memospara.Lines(), programFile))
+        return;
     restartPending = true;
     close();
 }
 
 void TForm1::FormClose() {
-    // Only the 4-hour timer relaunches; a close by the user ends the program.
-    if (restartPending)
-        orbelin::restart::LaunchNewCopy(Memospara.Lines());
+    // Nothing to do on the way out: a close by the user ends the program, and
+    // the 4-hour restart started the new copy before it closed.
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
