@@ -216,6 +216,10 @@ private:
     // The notification area's hooks, for the tray presence to fill.
     void ShowPhaseInTray(int slot);
     void KeepHiddenInTray();
+    // Whether Traymoon is shown in a notification area now.
+    bool IconInTray() const;
+    // A notification area came or went under Traymoon.
+    void TrayIconShownChange();
 
     QPixmap background_;
 
