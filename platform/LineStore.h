@@ -37,8 +37,9 @@ public:
     static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
     // Files of more lines are refused too: every line costs far more memory
     // than its bytes, and a file of bare line ends would otherwise take some
-    // fifty times its size.
-    static constexpr qsizetype kMaxLines = 4096;
+    // fifty times its size. The bound lies far above any file the program
+    // writes and keeps the lines of a file to a few megabytes.
+    static constexpr qsizetype kMaxLines = 128 * 1024;
     // A temporary file of an interrupted save is left alone this long, in
     // case a save of another copy of the program is still writing it.
     static constexpr int kStaleTemporaryAgeSeconds = 60;
