@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -208,10 +209,13 @@ void LineStore::LoadFromFile(const QString& path) {
     if (st.st_size > kMaxFileSize)
         fail("file too large:", name);
 
-    // Read no more than the limit even if the file grows meanwhile.
-    QByteArray bytes(kMaxFileSize + 1, Qt::Uninitialized);
+    // Room for the file as it is and one byte more, to see it grow; more room
+    // as it grows, but never beyond one byte over the limit.
+    QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
-    while (got < bytes.size()) {
+    while (got < kMaxFileSize + 1) {
+        if (got == bytes.size())
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxFileSize + 1));
         const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<size_t>(bytes.size() - got));
         if (n < 0) {
             if (errno == EINTR)

@@ -82,6 +82,17 @@ TEST(LineStore, UnreadableFileThrowsAndKeepsTheLines) {
     EXPECT_EQ(store.Lines(), (QStringList{"a", "b"}));
 }
 
+TEST(LineStore, FileThatReportsNoSizeIsReadWhole) {
+    // Files of /proc report a size of 0 and still hold text.
+    const QString status = QStringLiteral("/proc/self/status");
+    if (!QFileInfo(status).isFile())
+        GTEST_SKIP() << "no /proc";
+    LineStore store;
+    store.LoadFromFile(status);
+    ASSERT_GT(store.Count(), 5);
+    EXPECT_TRUE(store.Line(0).startsWith(QStringLiteral("Name:"))) << store.Line(0).toStdString();
+}
+
 TEST(LineStore, OversizedFileIsRefused) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
