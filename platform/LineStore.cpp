@@ -237,12 +237,15 @@ void LineStore::LoadFromFile(const QString& path) {
 
 void LineStore::SaveToFile(const QString& path) const {
     const std::string name = native(path);
-    // Never write what the next start would refuse to read.
+    // Never write what the next start would refuse to read, counted as the
+    // read counts (a line holding a line end of its own reads as two).
     if (lines_.size() > kMaxLines)
         fail("too many lines for", name);
     const QByteArray bytes = JoinLines(lines_);
     if (bytes.size() > kMaxFileSize)
         fail("too large for", name);
+    if (CountLines(bytes) > kMaxLines)
+        fail("too many lines for", name);
 
     int error = 0;
     const std::optional<SaveTarget> target = saveTarget(name, error);

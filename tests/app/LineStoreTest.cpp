@@ -296,6 +296,8 @@ TEST(LineStore, SaveNeverWritesAFileThatReadingWouldRefuse) {
         {"one byte over", {QString(limit - 1, QLatin1Char('x'))}, false},
         {"lines at the limit", QStringList(LineStore::kMaxLines, QString()), true},
         {"one line over", QStringList(LineStore::kMaxLines + 1, QString()), false},
+        {"a line end inside a line reads as two",
+         QStringList(LineStore::kMaxLines - 1, QString()) << QStringLiteral("a\rb"), false},
     };
     for (const Case& c : cases) {
         LineStore({"old"}).SaveToFile(path);
