@@ -2,12 +2,21 @@
 // window, and the event loop until that window closes.
 #include "app/orbelin333Unit.h"
 #include "assets/Assets.h"
+#include "platform/ProgramStart.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    platform::IgnoreFileSizeSignal();
+    // Without a display the toolkit would abort with lines of its own.
+    if (const std::optional<std::string> missing = platform::MissingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     orbelin::assets::InitResources();
     // The title captions every message box.

@@ -18,6 +18,8 @@ constexpr int kShowNormally = 5;
 } // namespace
 
 QByteArray EncodeSettings(const QStringList& lines) {
+    if (lines.size() > platform::LineStore::kMaxLines)
+        return {};
     QByteArray value = QByteArray(kTag) + platform::LineStore::JoinLines(lines).toBase64();
     if (value.size() > kMaxValueSize)
         return {};
@@ -29,7 +31,7 @@ std::optional<QStringList> DecodeSettings(const QByteArray& value) {
         return std::nullopt;
     const QByteArray::FromBase64Result bytes = QByteArray::fromBase64Encoding(
         value.mid(qsizetype(sizeof kTag) - 1), QByteArray::AbortOnBase64DecodingErrors);
-    if (!bytes)
+    if (!bytes || platform::LineStore::CountLines(*bytes) > platform::LineStore::kMaxLines)
         return std::nullopt;
     return platform::LineStore::SplitLines(*bytes);
 }
@@ -42,11 +44,13 @@ std::optional<QStringList> TakeHandedOverSettings() {
     return DecodeSettings(value);
 }
 
-bool LaunchNewCopy(const QStringList& lines) {
+QString OwnProgramFile() { return QCoreApplication::applicationFilePath(); }
+
+bool LaunchNewCopy(const QStringList& lines, const QString& programFile) {
     // Never a bare name: that would be looked up in the current directory or
     // the search path, and could start some other program.
-    const QString self = QCoreApplication::applicationFilePath();
-    if (self.isEmpty() || !QFileInfo(self).isAbsolute())
+    const QFileInfo self(programFile);
+    if (programFile.isEmpty() || !self.isAbsolute() || !self.isFile() || !self.isExecutable())
         return false;
     const QByteArray value = EncodeSettings(lines);
     // The new copy inherits the environment as it is at the start; the
@@ -54,7 +58,7 @@ bool LaunchNewCopy(const QStringList& lines) {
     if (!value.isEmpty())
         qputenv(kSettingsVariable, value);
     const bool started =
-        components::LaunchFile(self, {}, QDir::currentPath(), kShowNormally);
+        components::LaunchFile(programFile, {}, QDir::currentPath(), kShowNormally);
     qunsetenv(kSettingsVariable);
     return started;
 }

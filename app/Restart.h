@@ -31,20 +31,26 @@ inline constexpr qsizetype kMaxValueSize = 64 * 1024;
 
 // The value for a set of lines: a version tag and the lines' file bytes
 // (Latin-1, each line ended by CR LF) in base64. Empty when the lines are too
-// many to hand over.
+// many to hand over, or more than a settings file may hold.
 QByteArray EncodeSettings(const QStringList& lines);
 
 // The lines of a value, or nothing when it is not a value EncodeSettings
-// makes (wrong tag, not strict base64, too long).
+// makes (wrong tag, not strict base64, too long, more lines than a settings
+// file may hold).
 std::optional<QStringList> DecodeSettings(const QByteArray& value);
 
 // Removes the variable from this process's environment, so that nothing the
 // program starts later inherits it, and answers the lines it carried.
 std::optional<QStringList> TakeHandedOverSettings();
 
-// Starts the new copy: the program's own executable by its absolute path, in
-// the current working directory, with the lines handed over. Answers whether
-// the shell started it; without an absolute path to itself nothing starts.
-bool LaunchNewCopy(const QStringList& lines);
+// The program's own executable by its absolute path, as it was found at
+// start. Ask it early: once the file is removed or replaced, the running
+// program's path can no longer be read back.
+QString OwnProgramFile();
+
+// Starts the new copy: the program file by its absolute path, in the current
+// working directory, with the lines handed over. Answers whether it started;
+// nothing starts unless the path is absolute and names an executable file.
+bool LaunchNewCopy(const QStringList& lines, const QString& programFile);
 
 } // namespace orbelin::restart

@@ -18,7 +18,8 @@ namespace {
 void message(const char* text) { platform::services().messageBox->Show(QString::fromUtf8(text)); }
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), programFile(orbelin::restart::OwnProgramFile()) {
     BuildDesign();
     FormCreate();
 }
@@ -37,7 +38,9 @@ void TForm1::FormCreate() {
     startMinimizedPending = 0;
 
     // 2. The settings file replaces the built-in lines; any line it lacks or
-    //    holds damaged takes its built-in value.
+    //    holds damaged takes its built-in value. Temporary files that a save
+    //    killed before its rename left beside the file go first.
+    platform::LineStore::RemoveStaleTemporaries(QString::fromLatin1(kSettingsFile));
     Memospara.SetLines(orbelin::BuiltInSettings());
     if (std::optional<QStringList> handedOver = orbelin::restart::TakeHandedOverSettings()) {
         // A copy started by the 4-hour restart goes on with the lines the old

@@ -2,10 +2,13 @@
 // 28 hidden holders of the phase icons, minimising and restoring, and the
 // close with the 4-hour restart.
 //
-// While the desktop has a notification area the window has no task-bar entry
-// of its own and "Minimera" hides it there. Without one the window keeps its
-// task-bar entry and "Minimera" minimises it normally, so that the program can
-// always be reached.
+// While the icon is shown in a notification area the window has no task-bar
+// entry of its own and "Minimera" hides it there. Without one the window keeps
+// its task-bar entry and "Minimera" minimises it normally, so that the program
+// can always be reached. An area that comes after the program, or comes back
+// after a restart, gets the icon (TTrayIcon looks for it); the window then
+// leaves the task bar. A window hidden there when its area goes comes back
+// minimised, with its task-bar entry.
 #include "app/orbelin333Unit.h"
 
 #include "app/Resources.h"
@@ -18,12 +21,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
-
-namespace {
-
-bool notificationAreaExists() { return platform::notifyIconService()->Available(); }
-
-} // namespace
 
 void TForm1::BuildTrayPresence() {
     PopupMenu1 = new QMenu(this);
@@ -57,6 +54,7 @@ void TForm1::BuildTrayPresence() {
     Traymoon->SetPopupMenu(PopupMenu1);
     Traymoon->SetLeftPopup(true);
     Traymoon->SetStartMinimized(true);
+    Traymoon->OnShownChange = [this](QObject*) { TrayIconShownChange(); };
 
     // The design is read: the components go live, Traymoon's icon goes up.
     for (int n = 1; n <= 28; ++n)
@@ -72,6 +70,18 @@ void TForm1::ShowPhaseInTray(int slot) {
     // A new picture reaches the notification area only when the icon is put up again.
     Traymoon->SetIconVisible(false);
     Traymoon->SetIconVisible(true);
+}
+
+bool TForm1::IconInTray() const { return Traymoon && Traymoon->Shown(); }
+
+void TForm1::TrayIconShownChange() {
+    if (isVisible()) {
+        platform::SetTaskBarEntry(*this, !IconInTray());
+    } else if (!IconInTray() && minimizedToTray == 1) {
+        // Hidden with no icon left to bring it back from: onto the task bar.
+        platform::SetTaskBarEntry(*this, true);
+        showMinimized();
+    }
 }
 
 void TForm1::KeepHiddenInTray() { Traymoon->HideApplication(); }
@@ -93,14 +103,18 @@ void TForm1::Close1Click() { close(); }
 void TForm1::Button3Click() { close(); }
 
 void TForm1::TimerstartaomTimer() {
+    // The new copy first, and the close only once it runs: when it cannot
+    // start (the program's file removed or replaced by no program), this copy
+    // stays, with the settings it holds, and tries again at the next mark.
+    if (!orbelin::restart::LaunchNewCopy(Memospara.Lines(), programFile))
+        return;
     restartPending = true;
     close();
 }
 
 void TForm1::FormClose() {
-    // Only the 4-hour timer relaunches; a close by the user ends the program.
-    if (restartPending)
-        orbelin::restart::LaunchNewCopy(Memospara.Lines());
+    // Nothing to do on the way out: a close by the user ends the program, and
+    // the 4-hour restart started the new copy before it closed.
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -113,7 +127,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 void TForm1::showEvent(QShowEvent* e) {
     // Asked again at every show: a window manager forgets it for a hidden window.
-    platform::SetTaskBarEntry(*this, !notificationAreaExists());
+    platform::SetTaskBarEntry(*this, !IconInTray());
     QWidget::showEvent(e);
 }
 
@@ -121,7 +135,7 @@ void TForm1::changeEvent(QEvent* e) {
     // Without a notification area the window was minimised, not hidden; once
     // the user brings it back from the task bar it is no longer in the tray, and
     // the end of an animation must not minimise it again.
-    if (e->type() == QEvent::WindowStateChange && minimizedToTray == 1 && !notificationAreaExists() &&
+    if (e->type() == QEvent::WindowStateChange && minimizedToTray == 1 && !IconInTray() &&
         !isMinimized() && isVisible())
         minimizedToTray = 0;
     QWidget::changeEvent(e);

@@ -106,10 +106,13 @@ public:
     void Open1Click();     // "Öppna": show the window again
     void Close1Click();    // "Avsluta" in the menu: close the window
     void Button3Click();   // "Avsluta": close the window
+    // The 4-hour mark: starts the new copy of the program, and closes only
+    // when it started.
     void TimerstartaomTimer();
-    // The close handler, run by every close whatever caused it; after the
-    // 4-hour timer it starts the new copy of the program.
+    // The close handler, run by every close whatever caused it.
     void FormClose();
+    // The program's own file, found at start: what the 4-hour restart starts.
+    QString programFile;
 
     // The visible notification-area icon with its menu, and the 28 hidden
     // holders of the phase icons (TrayIcon1 .. TrayIcon28; index 0 unused).
@@ -225,6 +228,10 @@ private:
     struct {
         int year = 0, month = 0, day = 0, percent = 0;
     } phaseTimesDay_;
+    // Whether Traymoon is shown in a notification area now.
+    bool IconInTray() const;
+    // A notification area came or went under Traymoon.
+    void TrayIconShownChange();
 
     QPixmap background_;
 

@@ -17,6 +17,8 @@ TTrayIcon::TTrayIcon(QObject* owner)
     // The icon of our own that the notification area reports back to; it is
     // not up until AddIcon.
     shellIcon_ = area_->CreateIcon([this](platform::NotifyMessage m) { WndProc(m); });
+    areaCheck_.setInterval(kAreaCheckMs);
+    connect(&areaCheck_, &QTimer::timeout, this, &TTrayIcon::CheckArea);
 }
 
 TTrayIcon::~TTrayIcon() {
@@ -42,14 +44,36 @@ void TTrayIcon::SetIconVisible(bool visible) {
     else
         DeleteIcon();
     iconVisible_ = visible;
+    // Only a wanted icon looks for an area: the holders of pictures cost nothing.
+    if (iconVisible_ && !loading_) {
+        if (!areaCheck_.isActive())
+            areaCheck_.start();
+    } else {
+        areaCheck_.stop();
+    }
+}
+
+bool TTrayIcon::Shown() const { return shown_ && area_->Available(); }
+
+void TTrayIcon::CheckArea() {
+    if (loading_)
+        return;
+    const bool was = shown_;
+    if (!area_->Available()) {
+        // Gone with its area; forgotten, so that it can go up again.
+        if (shown_)
+            shellIcon_->Delete();
+        shown_ = false;
+    } else if (!shown_ && iconVisible_) {
+        shown_ = shellIcon_->Add(icon_, TipText());
+    }
+    if (shown_ != was && OnShownChange)
+        OnShownChange(this);
 }
 
 void TTrayIcon::Loaded() {
     loading_ = false;
-    if (iconVisible_)
-        AddIcon();
-    else
-        DeleteIcon();
+    SetIconVisible(iconVisible_);
     // The program has no application window apart from its main form, which
     // is not shown yet while it loads: the entry leaves it hidden on this flag.
     if (startMinimized_)
@@ -72,6 +96,7 @@ bool TTrayIcon::AddIcon() {
     if (!UpdateNotifyData())
         return false;
     const bool ok = shellIcon_->Add(icon_, TipText());
+    shown_ = shown_ || ok;
     iconVisible_ = true;
     return ok;
 }
@@ -80,6 +105,7 @@ bool TTrayIcon::DeleteIcon() {
     if (!UpdateNotifyData())
         return false;
     const bool ok = shellIcon_->Delete();
+    shown_ = false;
     iconVisible_ = false;
     return ok;
 }
@@ -110,9 +136,9 @@ void TTrayIcon::HideApplication() {
     QWidget* form = MainForm();
     if (!form)
         return;
-    // A hidden window with no notification area to bring it back from would
-    // leave the program out of reach.
-    if (area_->Available())
+    // A hidden window with no icon to bring it back from would leave the
+    // program out of reach.
+    if (Shown())
         form->hide();
     else
         form->showMinimized();

@@ -5,6 +5,11 @@
 // area sends back into its events, opens its popup menu at the cursor, and can
 // hide and restore the application's window.
 //
+// A notification area may come after the program (a panel that starts late)
+// or go and come back (a panel that restarts). A component whose icon is
+// wanted looks at the area every kAreaCheckMs and puts its icon up whenever
+// an area is there and the icon is not; Shown() tells whether it is up now.
+//
 // A tray icon is born loading, as one read from its window's design: the owner
 // sets its properties and then calls Loaded(), which puts the icon up (or
 // sends the one Delete an invisible icon gets). Until then property writes are
@@ -18,6 +23,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -49,6 +55,8 @@ public:
 
     // The longest tip the notification area is given, in characters.
     static constexpr int kMaxTipLength = 63;
+    // How often a wanted icon looks for a notification area, in ms.
+    static constexpr int kAreaCheckMs = 2000;
 
     explicit TTrayIcon(QObject* owner);
     ~TTrayIcon() override;
@@ -71,6 +79,16 @@ public:
     bool IconVisible() const { return iconVisible_; }
     void SetIconVisible(bool visible);
 
+    // Whether the icon is really in a notification area now: put up, and the
+    // area still there.
+    bool Shown() const;
+    // Looks at the notification area once (the periodic check runs it): a
+    // wanted icon goes up when an area has come, and counts as gone when its
+    // area went. Fires OnShownChange when Shown() changed.
+    void CheckArea();
+    // The periodic check; runs while the icon is wanted and loading is over.
+    const QTimer& AreaCheck() const { return areaCheck_; }
+
     // Menu opened by a right press, and by a left one with LeftPopup. Not owned;
     // reads as null once the menu is gone.
     QMenu* PopupMenu() const { return popupMenu_; }
@@ -87,6 +105,7 @@ public:
     MouseEvent OnMouseDown;    // a button pressed
     MouseEvent OnMouseUp;      // a button released
     MouseMoveEvent OnMouseMove; // the mouse moved over the icon
+    NotifyEvent OnShownChange; // a notification area came or went under the icon
 
     // Called by the owner once it has set the properties; ends loading.
     virtual void Loaded();
@@ -99,8 +118,9 @@ public:
     virtual bool DeleteIcon();
     virtual bool ModifyIcon();
 
-    // Show and restore the owner's window, and hide it. Without a notification
-    // area hiding minimises instead, so the window stays on the task bar.
+    // Show and restore the owner's window, and hide it. Hiding needs the icon
+    // shown to bring the window back from; without it hiding minimises
+    // instead, so the window stays on the task bar.
     void ShowApplication();
     void HideApplication();
 
@@ -138,6 +158,8 @@ private:
 
     bool loading_ = true;
     bool clickPending_ = false;
+    bool shown_ = false; // the last Add succeeded and no Delete or lost area followed
+    QTimer areaCheck_;
     std::shared_ptr<platform::NotifyIconService> area_;
     std::unique_ptr<platform::NotifyIcon> shellIcon_;
 };

@@ -47,8 +47,12 @@ void TUrlLabel::Click() {
     if (OnClick)
         OnClick(this);
     const QString target = url_.trimmed().isEmpty() ? text() : url_;
-    if (!target.trimmed().isEmpty())
-        platform::services().shell->OpenUrl(target);
+    if (target.trimmed().isEmpty())
+        return;
+    // Without a browser or mail program nothing would open, and nothing would
+    // tell the user why: say so, with the address to use another way.
+    if (!platform::services().shell->OpenUrl(target))
+        platform::services().messageBox->Show(QStringLiteral("Kunde inte öppna adressen\n") + target);
 }
 
 void TUrlLabel::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,6 @@
 // TUrlLabel, a text label that opens its target when clicked, and LaunchFile,
-// which starts a program file. Both hand their work to the platform's shell
-// and ignore what it answers.
+// which starts a program file. Both hand their work to the platform's shell;
+// the label tells the user when the shell could not open its target.
 #pragma once
 
 #include <QColor>
@@ -62,7 +62,8 @@ public:
 
 protected:
     // Left button released over the label after a press on it: fires OnClick,
-    // then opens the target.
+    // then opens the target; a target the desktop cannot open is told in a
+    // message box with its address.
     virtual void Click();
 
     void mousePressEvent(QMouseEvent* event) override;

@@ -4,7 +4,7 @@
 # the full-moon days so that the tooltip with the month's exact full-moon times
 # shows.
 #   docs/phase-tooltip.sh [program] [output]
-# XVFB_RUN_ARGS chooses the display (default -a, the first free one).
+# XVFB_DISPLAY=N picks the display number (default: the first free one).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(readlink -f "${2:-$here/phase-tooltip.png}")
@@ -29,5 +29,5 @@ sleep 2 # the tooltip's delay
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$3"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 INNER
-xvfb-run ${XVFB_RUN_ARGS:--a} -s "-screen 0 1024x768x24" sh "$work/shoot.sh" "$program" "$work" "$out"
+xvfb-run ${XVFB_DISPLAY:+-n "$XVFB_DISPLAY"} -a -s "-screen 0 1024x768x24" sh "$work/shoot.sh" "$program" "$work" "$out"
 echo "$out"

@@ -3,8 +3,7 @@
 # with trayer as the notification-area host, and checks on the way that the
 # icon goes up, that its menu opens, that "Minimera" hides the window and
 # "Öppna" brings it back, and that "Avsluta" ends the program.
-#   docs/tray-shots.sh [program] [output directory]
-# XVFB_RUN_ARGS chooses the display (default -a, the first free one).
+#   docs/tray-shots.sh [program] [output directory]   (XVFB_DISPLAY=N picks the display number)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(readlink -f "${2:-$here}")
@@ -68,5 +67,5 @@ if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "Avsluta left the program 
 kill "$tray"; wait "$tray" 2>/dev/null || true
 echo "tray checks passed: icon up, no task-bar entry, menu opens, Minimera/Öppna/Avsluta work"
 INNER
-xvfb-run ${XVFB_RUN_ARGS:--a} -s "-screen 0 1024x600x24" sh "$work/shoot.sh" "$program" "$work" "$out"
+xvfb-run ${XVFB_DISPLAY:+-n "$XVFB_DISPLAY"} -a -s "-screen 0 1024x600x24" sh "$work/shoot.sh" "$program" "$work" "$out"
 echo "$out/tray-tip.png $out/tray-menu.png $out/help-panel.png"

@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QStringList lines = platform::LineStore::SplitLines(bytes);
     const qsizetype read = lines.size();
+    // The count that bounds a read agrees with the lines a read builds.
+    check(platform::LineStore::CountLines(bytes) == read);
     const QStringList before = lines;
     const orbelin::StartupValues v = orbelin::RepairSettings(lines);
 

@@ -56,6 +56,12 @@ public:
         receiver(message);
     }
 
+    // The area goes (a panel that quits or restarts): the icons up vanish with it.
+    void Vanish() {
+        available = false;
+        shown.clear();
+    }
+
     // The most recently created icon, the one a component built last owns.
     int Last() const { return created - 1; }
     bool Exists(int icon) const { return receivers.count(icon) != 0; }

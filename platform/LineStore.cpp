@@ -1,9 +1,133 @@
 #include "platform/LineStore.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace platform {
+
+namespace {
+
+// Letters and digits of a temporary file's six-character suffix.
+constexpr char kSuffixChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kSuffixLength = 6;
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, int error = 0) {
+    std::string text = what + " " + path;
+    if (error != 0)
+        text += ": " + std::string(std::strerror(error));
+    throw LineStoreError(text);
+}
+
+std::string native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and answers whether the close went well.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// The regular file a save to path writes: path itself, or the file a link
+// there names. Nothing when path names something else or a link to nothing;
+// "exists" tells whether there is a file to replace.
+struct SaveTarget {
+    std::string path;
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+std::optional<SaveTarget> saveTarget(const std::string& path, int& error) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return SaveTarget{path, false, 0};
+        error = errno;
+        return std::nullopt;
+    }
+    if (S_ISREG(st.st_mode))
+        return SaveTarget{path, true, st.st_mode};
+    if (!S_ISLNK(st.st_mode))
+        return std::nullopt;
+    // A link, perhaps to a link: the file at the end of the chain.
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                                &std::free);
+    if (!resolved) {
+        error = errno;
+        return std::nullopt;
+    }
+    if (::stat(resolved.get(), &st) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode))
+        return std::nullopt;
+    return SaveTarget{resolved.get(), true, st.st_mode};
+}
+
+// The directory and the name of the file a save to path writes.
+std::pair<QString, QString> savedFile(const QString& path) {
+    int error = 0;
+    const std::optional<SaveTarget> target = saveTarget(native(path), error);
+    const QFileInfo info(target ? QFile::decodeName(target->path.c_str()) : path);
+    return {info.absolutePath(), info.fileName()};
+}
+
+QString temporarySuffix() {
+    QString suffix;
+    for (int i = 0; i < kSuffixLength; ++i)
+        suffix += QLatin1Char(
+            kSuffixChars[QRandomGenerator::global()->bounded(int(sizeof kSuffixChars) - 1)]);
+    return suffix;
+}
+
+bool writeAll(int fd, const QByteArray& bytes, int& error) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
 
 QString LineStore::Line(int index) const {
     if (index < 0 || index >= Count())
@@ -40,6 +164,22 @@ QStringList LineStore::SplitLines(const QByteArray& bytes) {
     return lines;
 }
 
+qsizetype LineStore::CountLines(const QByteArray& bytes) {
+    const qsizetype n = bytes.size();
+    qsizetype count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            ++count;
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    return start < n ? count + 1 : count;
+}
+
 QByteArray LineStore::JoinLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -50,39 +190,133 @@ QByteArray LineStore::JoinLines(const QStringList& lines) {
 }
 
 void LineStore::LoadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LineStoreError("cannot open " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
-    if (file.size() > kMaxFileSize)
-        throw LineStoreError("file too large: " + path.toStdString());
-    // Read no more than the limit even if the file grows meanwhile (or reports no size).
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw LineStoreError("cannot read " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
-    if (bytes.size() > kMaxFileSize)
-        throw LineStoreError("file too large: " + path.toStdString());
+    const std::string name = native(path);
+    // A look first: opening some devices does things of its own (a tape rewinds).
+    struct stat st{};
+    if (::stat(name.c_str(), &st) != 0)
+        fail("cannot open", name, errno);
+    if (!S_ISREG(st.st_mode))
+        fail("not a regular file:", name);
+    // Without O_NONBLOCK a named pipe put there meanwhile would block the open
+    // until some writer came; the check after opening refuses it.
+    Descriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        fail("cannot open", name, errno);
+    if (::fstat(fd.get(), &st) != 0)
+        fail("cannot read", name, errno);
+    if (!S_ISREG(st.st_mode))
+        fail("not a regular file:", name);
+    if (st.st_size > kMaxFileSize)
+        fail("file too large:", name);
+
+    // Room for the file as it is and one byte more, to see it grow; more room
+    // as it grows, but never beyond one byte over the limit.
+    QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < kMaxFileSize + 1) {
+        if (got == bytes.size())
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxFileSize + 1));
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("cannot read", name, errno);
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > kMaxFileSize)
+        fail("file too large:", name);
+    bytes.truncate(got);
+    bytes.squeeze();
+    if (CountLines(bytes) > kMaxLines)
+        fail("too many lines:", name);
     lines_ = SplitLines(bytes);
 }
 
 void LineStore::SaveToFile(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw LineStoreError("cannot write " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+    const std::string name = native(path);
+    // Never write what the next start would refuse to read, counted as the
+    // read counts (a line holding a line end of its own reads as two).
+    if (lines_.size() > kMaxLines)
+        fail("too many lines for", name);
     const QByteArray bytes = JoinLines(lines_);
-    // commit() alone would rename a temporary file whose buffered bytes failed
-    // to reach the disk (a full disk, a size limit): check the write and the
-    // flush before the old file is replaced.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        throw LineStoreError("cannot write " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+    if (bytes.size() > kMaxFileSize)
+        fail("too large for", name);
+    if (CountLines(bytes) > kMaxLines)
+        fail("too many lines for", name);
+
+    int error = 0;
+    const std::optional<SaveTarget> target = saveTarget(name, error);
+    if (!target)
+        fail("not a regular file, or a link to none:", name, error);
+
+    // The temporary file lies beside the file it replaces, so that the
+    // rename stays on one file system and is atomic.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target->path + "." + temporarySuffix().toStdString();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            fail("cannot write", name, errno);
     }
-    if (!file.commit())
-        throw LineStoreError("cannot replace " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+    if (fd < 0)
+        fail("cannot write", name, EEXIST);
+    Descriptor file(fd);
+    const auto discard = [&](const char* what, int err) {
+        ::unlink(temporary.c_str());
+        fail(what, name, err);
+    };
+    // The replaced file's permissions carry over; a new file gets the umask's.
+    if (target->exists && ::fchmod(file.get(), target->mode & 07777) != 0)
+        discard("cannot write", errno);
+    if (!writeAll(file.get(), bytes, error))
+        discard("cannot write", error);
+    if (::fsync(file.get()) != 0)
+        discard("cannot write", errno);
+    if (!file.close())
+        discard("cannot write", errno);
+    if (::rename(temporary.c_str(), target->path.c_str()) != 0)
+        discard("cannot replace", errno);
+}
+
+bool LineStore::IsTemporaryName(const QString& name, const QString& base) {
+    if (name.size() != base.size() + 1 + kSuffixLength || !name.startsWith(base) ||
+        name.at(base.size()) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.unicode() > 0x7f || !std::strchr(kSuffixChars, static_cast<char>(c.unicode())))
+            return false;
+    }
+    return true;
+}
+
+int LineStore::RemoveStaleTemporaries(const QString& path) {
+    const auto [directory, base] = savedFile(path);
+    const std::string dirName = native(directory);
+    DIR* dir = ::opendir(dirName.c_str());
+    if (!dir)
+        return 0;
+    const time_t oldest = std::time(nullptr) - kStaleTemporaryAgeSeconds;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (!IsTemporaryName(entryName, base))
+            continue;
+        struct stat st{};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // Ours only: a regular file of this user that no save is still writing.
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime > oldest)
+            continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 } // namespace platform

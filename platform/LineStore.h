@@ -7,6 +7,13 @@
 // writing ends every line, the last included, with CR LF. Writing is atomic:
 // the lines go to a temporary file beside the target, which then replaces it,
 // so a failed write leaves the old file as it was.
+//
+// Only regular files are read and written. A symbolic link is followed to the
+// regular file it names (its target is written, the link stays, so a settings
+// file kept in another folder and linked here keeps working); a link to
+// anything else, a named pipe, a device or a directory is refused, so that
+// reading never blocks and writing never replaces something that is no
+// settings file.
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +35,14 @@ public:
     // Files above this size are refused as unreadable: a settings file is a
     // few dozen bytes, and reading anything much larger only risks memory.
     static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+    // Files of more lines are refused too: every line costs far more memory
+    // than its bytes, and a file of bare line ends would otherwise take some
+    // fifty times its size. The bound lies far above any file the program
+    // writes and keeps the lines of a file to a few megabytes.
+    static constexpr qsizetype kMaxLines = 128 * 1024;
+    // A temporary file of an interrupted save is left alone this long, in
+    // case a save of another copy of the program is still writing it.
+    static constexpr int kStaleTemporaryAgeSeconds = 60;
 
     LineStore() = default;
     explicit LineStore(QStringList lines) : lines_(std::move(lines)) {}
@@ -42,16 +57,28 @@ public:
     void SetLine(int index, const QString& text);
 
     // Replaces all lines with the file's. Throws LineStoreError when the file
-    // cannot be opened or read, or is larger than kMaxFileSize; the lines then
-    // stay as they were.
+    // is no regular file, cannot be opened or read, or holds more than
+    // kMaxFileSize bytes or kMaxLines lines; the lines then stay as they were.
     void LoadFromFile(const QString& path);
     // Writes all lines to the file, replacing it atomically. Throws
-    // LineStoreError on failure; the file that was there is left untouched.
+    // LineStoreError on failure, and for lines that LoadFromFile would refuse
+    // to read back; the file that was there is left untouched.
     void SaveToFile(const QString& path) const;
+
+    // Removes the temporary files that saves to path left behind when they
+    // were interrupted: regular files of this user beside the file saved,
+    // named as a save names them, and older than kStaleTemporaryAgeSeconds.
+    // Answers how many went; failures are ignored.
+    static int RemoveStaleTemporaries(const QString& path);
+    // Whether a file name is one a save to a file named base gives its
+    // temporary file: base, a dot and six letters or digits.
+    static bool IsTemporaryName(const QString& name, const QString& base);
 
     // The lines of a file's bytes, and the bytes of lines as SaveToFile writes them.
     static QStringList SplitLines(const QByteArray& bytes);
     static QByteArray JoinLines(const QStringList& lines);
+    // How many lines SplitLines finds in bytes, without building them.
+    static qsizetype CountLines(const QByteArray& bytes);
 
 private:
     QStringList lines_;

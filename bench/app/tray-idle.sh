@@ -3,7 +3,7 @@
 # over a period with the window shown, then over one with the window hidden
 # in the notification area (trayer as the host), under Xvfb; the resident
 # memory after start-up and at the end.
-#   bench/app/tray-idle.sh [program] [seconds]
+#   bench/app/tray-idle.sh [program] [seconds]   (XVFB_DISPLAY=N picks the display number)
 set -eu
 . "$(dirname "$0")/xvfb-work.sh"
 seconds=${2:-60}
@@ -36,4 +36,4 @@ xwininfo -id "$window" | grep -q IsUnMapped || { echo "the window did not hide" 
 period "idle, hidden in the tray" "$3"
 kill "$pid" "$tray"; wait "$pid" 2>/dev/null || true
 INNER
-xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$seconds"
+xvfb-run ${XVFB_DISPLAY:+-n "$XVFB_DISPLAY"} -a -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$seconds"

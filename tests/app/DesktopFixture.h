@@ -31,10 +31,11 @@ public:
         const char* name = orbelin::restart::kSettingsVariable;
         started.push_back({program, arguments, workingDirectory,
                            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
-        return true;
+        return startResult;
     }
     std::vector<QString> opened;
     std::vector<Start> started;
+    bool startResult = true; // whether a program start succeeds
 };
 
 class DesktopTest : public WindowTest {

@@ -1,12 +1,22 @@
 #include "platform/LineStore.h"
 
 #include "FileSizeLimit.h"
+#include "platform/ProgramStart.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -72,6 +82,17 @@ TEST(LineStore, UnreadableFileThrowsAndKeepsTheLines) {
     EXPECT_EQ(store.Lines(), (QStringList{"a", "b"}));
 }
 
+TEST(LineStore, FileThatReportsNoSizeIsReadWhole) {
+    // Files of /proc report a size of 0 and still hold text.
+    const QString status = QStringLiteral("/proc/self/status");
+    if (!QFileInfo(status).isFile())
+        GTEST_SKIP() << "no /proc";
+    LineStore store;
+    store.LoadFromFile(status);
+    ASSERT_GT(store.Count(), 5);
+    EXPECT_TRUE(store.Line(0).startsWith(QStringLiteral("Name:"))) << store.Line(0).toStdString();
+}
+
 TEST(LineStore, OversizedFileIsRefused) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -111,6 +132,283 @@ TEST(LineStore, SaveThatCannotWriteEveryByteKeepsTheOldFile) {
     LineStore in;
     in.LoadFromFile(path);
     EXPECT_EQ(in.Lines(), QStringList{"old"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool makeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+
+// What lies in a directory besides the file one expects: the kind of a node
+// that must survive a refused read or save.
+bool isFifo(const QString& path) {
+    struct stat st{};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+TEST(LineStore, ReadingANamedPipeIsRefusedAtOnce) {
+    // A reader that opened the pipe would wait for a writer for ever; the
+    // child gives it ten seconds.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("obpref.ini");
+    ASSERT_TRUE(makeFifo(fifo));
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath("link.ini")));
+    for (const QString& path : {fifo, dir.filePath("link.ini")}) {
+        EXPECT_EXIT(
+            {
+                std::signal(SIGALRM, SIG_DFL);
+                ::alarm(10);
+                LineStore store({"a"});
+                try {
+                    store.LoadFromFile(path);
+                } catch (const platform::LineStoreError&) {
+                    std::_Exit(store.Lines() == QStringList{"a"} ? 0 : 3);
+                }
+                std::_Exit(2);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << path.toStdString();
+    }
+}
+
+TEST(LineStore, SaveRefusesAnythingButARegularFileAndLeavesItAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_TRUE(makeFifo(fifo));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    // A device node of our own (only root may make one), never a real one of the system.
+    const QString device = dir.filePath("null");
+    const bool haveDevice =
+        ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    struct Case {
+        const char* name;
+        QString linkTo; // empty: obpref.ini is the node itself
+        QString node;
+    };
+    std::vector<Case> cases = {
+        {"named pipe", {}, fifo},
+        {"link to a named pipe", fifo, fifo},
+        {"link to a folder", dir.filePath("folder"), dir.filePath("folder")},
+        {"link to nothing", dir.filePath("missing"), dir.filePath("missing")},
+    };
+    if (haveDevice)
+        cases.push_back({"link to a device", device, device});
+    for (const Case& c : cases) {
+        const QString path = dir.filePath("obpref.ini");
+        QFile::remove(path);
+        if (c.linkTo.isEmpty()) {
+            ASSERT_TRUE(QFile::rename(c.node, path)) << c.name;
+        } else {
+            ASSERT_TRUE(QFile::link(c.linkTo, path)) << c.name;
+        }
+        EXPECT_THROW(LineStore({"59"}).SaveToFile(path), platform::LineStoreError) << c.name;
+        const QString node = c.linkTo.isEmpty() ? path : c.node;
+        if (node == fifo || c.linkTo.isEmpty()) {
+            EXPECT_TRUE(isFifo(node)) << c.name;
+        }
+        if (c.linkTo.isEmpty()) {
+            ASSERT_TRUE(QFile::rename(path, fifo)); // back for the next case
+        } else {
+            EXPECT_TRUE(QFileInfo(path).isSymLink()) << c.name << ": the link stays";
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+    if (haveDevice) {
+        struct stat st{};
+        ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+    // Nothing was left beside the refused targets.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot)
+                  .size(),
+              haveDevice ? 4 : 3);
+}
+
+TEST(LineStore, SaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+    const QString kept = dir.filePath("dotfiles/obpref.ini");
+    LineStore({"old"}).SaveToFile(kept);
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    const QString link = dir.filePath("obpref.ini");
+    ASSERT_TRUE(QFile::link("dotfiles/obpref.ini", link));
+
+    LineStore({"59", "-18"}).SaveToFile(link);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(kept).absoluteFilePath());
+    EXPECT_EQ(fileBytes(kept), QByteArray("59\r\n-18\r\n"));
+    EXPECT_EQ(QFile::permissions(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                            QFile::WriteUser);
+    EXPECT_EQ(QDir(dir.filePath("dotfiles")).entryList(QDir::Files), QStringList{"obpref.ini"});
+}
+
+TEST(LineStore, ReadingIsBoundedByLinesAsWellAsBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+    };
+    const Case cases[] = {
+        {"lines at the limit", QByteArray(LineStore::kMaxLines, '\n'), true},
+        {"one line more", QByteArray(LineStore::kMaxLines + 1, '\n'), false},
+        {"crlf counts once", QByteArray("\r\n").repeated(LineStore::kMaxLines), true},
+        {"text after the last end", QByteArray(LineStore::kMaxLines, '\r') + "x", false},
+    };
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        EXPECT_EQ(LineStore::CountLines(c.bytes), LineStore::SplitLines(c.bytes).size()) << c.name;
+        LineStore store({"a"});
+        if (c.read) {
+            EXPECT_NO_THROW(store.LoadFromFile(path)) << c.name;
+            EXPECT_EQ(store.Count(), LineStore::CountLines(c.bytes)) << c.name;
+        } else {
+            EXPECT_THROW(store.LoadFromFile(path), platform::LineStoreError) << c.name;
+            EXPECT_EQ(store.Lines(), QStringList{"a"}) << c.name;
+        }
+    }
+}
+
+TEST(LineStore, SaveNeverWritesAFileThatReadingWouldRefuse) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    // Bare line ends read from a file come back as CR LF, twice the bytes.
+    const qint64 limit = LineStore::kMaxFileSize;
+    struct Case {
+        const char* name;
+        QStringList lines;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"bytes at the limit", {QString(limit - 2, QLatin1Char('x'))}, true},
+        {"one byte over", {QString(limit - 1, QLatin1Char('x'))}, false},
+        {"lines at the limit", QStringList(LineStore::kMaxLines, QString()), true},
+        {"one line over", QStringList(LineStore::kMaxLines + 1, QString()), false},
+        {"a line end inside a line reads as two",
+         QStringList(LineStore::kMaxLines - 1, QString()) << QStringLiteral("a\rb"), false},
+    };
+    for (const Case& c : cases) {
+        LineStore({"old"}).SaveToFile(path);
+        if (c.saved) {
+            EXPECT_NO_THROW(LineStore(c.lines).SaveToFile(path)) << c.name;
+            LineStore back;
+            EXPECT_NO_THROW(back.LoadFromFile(path)) << c.name;
+            EXPECT_EQ(back.Lines(), c.lines) << c.name;
+        } else {
+            EXPECT_THROW(LineStore(c.lines).SaveToFile(path), platform::LineStoreError) << c.name;
+            EXPECT_EQ(fileBytes(path), QByteArray("old\r\n")) << c.name;
+        }
+    }
+}
+
+TEST(LineStore, StaleTemporariesOfAnInterruptedSaveAreRemoved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    LineStore({"59"}).SaveToFile(path);
+    const time_t old = std::time(nullptr) - LineStore::kStaleTemporaryAgeSeconds - 5;
+    const auto age = [&](const QString& name) {
+        const utimbuf times{old, old};
+        ::utime(QFile::encodeName(dir.filePath(name)).constData(), &times);
+    };
+    const auto touch = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    };
+    struct Case {
+        const char* name;
+        QString file;
+        bool stale; // older than the limit
+        bool removed;
+    };
+    const Case cases[] = {
+        {"our pattern, old", "obpref.ini.aB3xY9", true, true},
+        {"our pattern, another old one", "obpref.ini.ZZZZZZ", true, true},
+        {"our pattern, fresh: a save may be writing it", "obpref.ini.Qw12er", false, false},
+        {"five characters", "obpref.ini.aB3xY", true, false},
+        {"seven characters", "obpref.ini.aB3xY9z", true, false},
+        {"not a letter or digit", "obpref.ini.aB3_Y9", true, false},
+        {"another base", "other.ini.aB3xY9", true, false},
+        {"no dot", "obpref.iniaB3xY9Q", true, false},
+    };
+    for (const Case& c : cases) {
+        touch(c.file);
+        if (c.stale)
+            age(c.file);
+    }
+    // Names that match but are no file of ours: a folder and a link.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("obpref.ini.Folder"));
+    age("obpref.ini.Folder");
+    ASSERT_TRUE(QFile::link(path, dir.filePath("obpref.ini.Link12")));
+
+    EXPECT_EQ(LineStore::RemoveStaleTemporaries(path), 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(c.file)), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(dir.filePath("obpref.ini.Folder")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath("obpref.ini.Link12")).isSymLink());
+    EXPECT_EQ(fileBytes(path), QByteArray("59\r\n"));
+
+    if (::geteuid() == 0) { // a file of another user is never ours to remove
+        touch("obpref.ini.Other1");
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath("obpref.ini.Other1")).constData(), 65534, 65534), 0);
+        age("obpref.ini.Other1");
+        EXPECT_EQ(LineStore::RemoveStaleTemporaries(path), 0);
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("obpref.ini.Other1")));
+    }
+}
+
+TEST(LineStore, StaleTemporariesAreLookedForBesideTheLinkedFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+    LineStore({"59"}).SaveToFile(dir.filePath("dotfiles/orbelin.ini"));
+    ASSERT_TRUE(QFile::link("dotfiles/orbelin.ini", dir.filePath("obpref.ini")));
+    const QString stale = dir.filePath("dotfiles/orbelin.ini.aB3xY9");
+    { QFile file(stale); ASSERT_TRUE(file.open(QIODevice::WriteOnly)); }
+    const time_t old = std::time(nullptr) - LineStore::kStaleTemporaryAgeSeconds - 5;
+    const utimbuf times{old, old};
+    ASSERT_EQ(::utime(QFile::encodeName(stale).constData(), &times), 0);
+    EXPECT_EQ(LineStore::RemoveStaleTemporaries(dir.filePath("obpref.ini")), 1);
+    EXPECT_FALSE(QFileInfo::exists(stale));
+}
+
+TEST(LineStore, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    // The program as it starts: the size-limit signal at its default, which
+    // ends a process, until the program entry has settled it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("obpref.ini");
+    LineStore({"old"}).SaveToFile(path);
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit tiny{};
+            getrlimit(RLIMIT_FSIZE, &tiny);
+            tiny.rlim_cur = 1;
+            if (setrlimit(RLIMIT_FSIZE, &tiny) != 0)
+                std::_Exit(4);
+            platform::IgnoreFileSizeSignal();
+            try {
+                LineStore({"new", "lines"}).SaveToFile(path);
+            } catch (const platform::LineStoreError&) {
+                std::_Exit(0);
+            }
+            std::_Exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fileBytes(path), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
 }
 

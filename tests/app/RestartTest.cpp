@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -32,6 +33,49 @@ TEST_F(DesktopTest, FourHourTimerClosesAndStartsTheOwnProgramInTheSameDirectory)
     // The hand-over lives only for the start; nothing this copy starts later inherits it.
     EXPECT_TRUE(s.handOver.has_value());
     EXPECT_FALSE(qEnvironmentVariableIsSet(restart::kSettingsVariable));
+}
+
+TEST_F(DesktopTest, WhenNoNewCopyStartsTheProgramStaysAndTriesAgainAtTheNextMark) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString notAProgram = bin.filePath("Orbelin3");
+    {
+        QFile file(notAProgram);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)); // no execute permission
+    }
+    struct Case {
+        const char* name;
+        QString programFile;
+        bool shellStarts;
+        std::size_t starts; // what the shell was asked
+    };
+    const Case cases[] = {
+        {"program file removed", bin.filePath("gone/Orbelin3"), true, 0},
+        {"replaced by no program", notAProgram, true, 0},
+        {"the start fails", QCoreApplication::applicationFilePath(), false, 1},
+    };
+    for (const Case& c : cases) {
+        form_.reset();
+        shell->started.clear();
+        TForm1& f = startLive(at(2000, 1, 14));
+        f.show();
+        f.Checkfiske->setChecked(true); // unsaved
+        f.programFile = c.programFile;
+        shell->startResult = c.shellStarts;
+        f.TimerstartaomTimer();
+        EXPECT_EQ(shell->started.size(), c.starts) << c.name;
+        EXPECT_TRUE(f.isVisible()) << c.name << ": the window stays";
+        EXPECT_FALSE(f.restartPending) << c.name;
+        EXPECT_TRUE(f.Timerstartaom->isActive()) << c.name << ": the next mark comes";
+        EXPECT_EQ(f.Memospara.Line(5), "1") << c.name;
+
+        // At the next mark the program is there again.
+        f.programFile = QCoreApplication::applicationFilePath();
+        shell->startResult = true;
+        f.TimerstartaomTimer();
+        EXPECT_EQ(shell->started.size(), c.starts + 1) << c.name;
+        EXPECT_TRUE(f.isHidden()) << c.name << ": closed once the new copy started";
+    }
 }
 
 TEST_F(DesktopTest, NewCopyStartsWithTheLinesHeldInMemoryAndTheFileUntouched) {
@@ -90,6 +134,8 @@ TEST_F(DesktopTest, ValueThatIsNoHandOverIsIgnoredAndTheFileRead) {
         good.left(2) + "%%%not base64%%%",              // not base64
         QByteArray("/home/someone/else/obpref.ini"),    // a path is never read
         QByteArray("1:") + QByteArray(restart::kMaxValueSize, 'A'), // too long
+        // more lines than a settings file may hold
+        QByteArray("1:") + QByteArray(platform::LineStore::kMaxLines + 1, '\n').toBase64(),
     };
     for (const QByteArray& value : values) {
         form_.reset();

@@ -195,6 +195,57 @@ TEST_F(DesktopTest, WithoutNotificationAreaMinimiseKeepsTheTaskBarEntry) {
     EXPECT_TRUE(f.isVisible());
 }
 
+TEST_F(DesktopTest, NotificationAreaThatComesLateOrRestartsGetsTheIcon) {
+    area().available = false; // the panel is not up yet
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    EXPECT_FALSE(f.Traymoon->Shown());
+    EXPECT_TRUE(area().shown.empty());
+    EXPECT_TRUE(platform::TaskBarEntry(f));
+    ASSERT_TRUE(f.Traymoon->AreaCheck().isActive());
+    EXPECT_EQ(f.Traymoon->AreaCheck().interval(), components::TTrayIcon::kAreaCheckMs);
+    // No icon to come back from: "Minimera" minimises.
+    f.Button2->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.isMinimized());
+    f.setWindowState(Qt::WindowNoState);
+
+    // The panel starts: the icon goes up with the day's phase, and the window
+    // leaves the task bar.
+    area().available = true;
+    f.Traymoon->CheckArea();
+    EXPECT_TRUE(f.Traymoon->Shown());
+    ASSERT_EQ(area().shown.size(), 1u);
+    EXPECT_EQ(area().shown.begin()->second.tip, "Orbelin");
+    EXPECT_EQ(area().shown.begin()->second.picture, f.TrayIcon[7]->Icon().cacheKey());
+    EXPECT_FALSE(platform::TaskBarEntry(f));
+    f.Button2->click();
+    EXPECT_TRUE(f.isHidden());
+
+    // The panel restarts. While it is gone the hidden window comes back
+    // minimised with its task-bar entry; when it is back, so is the icon.
+    area().Vanish();
+    f.Traymoon->CheckArea();
+    EXPECT_FALSE(f.Traymoon->Shown());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.isMinimized());
+    EXPECT_TRUE(platform::TaskBarEntry(f));
+    area().available = true;
+    f.Traymoon->CheckArea();
+    EXPECT_TRUE(f.Traymoon->Shown());
+    EXPECT_EQ(area().shown.size(), 1u);
+    EXPECT_FALSE(platform::TaskBarEntry(f));
+    f.Open1->trigger();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(f.minimizedToTray, 0);
+
+    // Checks with nothing changed change nothing.
+    const std::size_t calls = area().calls.size();
+    f.Traymoon->CheckArea();
+    EXPECT_EQ(area().calls.size(), calls);
+}
+
 TEST_F(DesktopTest, ClosesByTheUserNeverRelaunch) {
     const std::function<void(TForm1&)> closes[] = {
         [](TForm1& f) { f.Button3->click(); },

@@ -52,6 +52,21 @@ TEST_F(UrlLabelTest, NewLabelIsBlueUnderlinedWithPurpleActiveColourAndHandPointe
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
 }
 
+TEST_F(UrlLabelTest, TargetTheDesktopCannotOpenIsToldWithItsAddress) {
+    label.SetURL(QStringLiteral("mailto:orbelin@example.org"));
+    fakes.shell->result = false; // no browser, no mail program
+    click();
+    ASSERT_EQ(fakes.shell->opened.size(), 1u);
+    ASSERT_EQ(fakes.messageBox->shown.size(), 1u);
+    EXPECT_EQ(fakes.messageBox->shown[0],
+              QStringLiteral("Kunde inte öppna adressen\nmailto:orbelin@example.org"));
+    EXPECT_EQ(label.FontColor(), kBlue); // the press is over
+
+    fakes.shell->result = true;
+    click();
+    EXPECT_EQ(fakes.messageBox->shown.size(), 1u); // opened: nothing to tell
+}
+
 TEST_F(UrlLabelTest, ClickOpensUrlOrElseTheCaption) {
     struct Case {
         QString url;

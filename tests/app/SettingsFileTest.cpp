@@ -1,0 +1,84 @@
+// The settings file as start-up and "Spara ändringar" meet it on disk: what
+// is no regular file, links, and what interrupted saves left behind.
+#include "DesktopFixture.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
+
+namespace {
+
+using namespace testing_window;
+
+const QString kLoadFailed = QStringLiteral("An error occurred while loading preferences");
+const QString kSaveFailed = QStringLiteral("Fel uppstod, går inte att spara inställningar");
+
+TEST_F(DesktopTest, NamedPipeAsSettingsFileIsUnreadableAndNoPlaceToSave) {
+    ASSERT_EQ(::mkfifo("obpref.ini", 0600), 0);
+    TForm1& f = startLive(at(2000, 1, 14));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], kLoadFailed);
+    EXPECT_EQ(f.ListLat1->ItemIndex(), 59); // the built-in place
+
+    f.ButtonSparaClick();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], kSaveFailed);
+    struct stat st{};
+    ASSERT_EQ(::lstat("obpref.ini", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(DesktopTest, SaveFollowsALinkOnlyToARegularFile) {
+    ASSERT_TRUE(QDir().mkdir("dotfiles"));
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    struct Case {
+        const char* target;
+        bool saved;
+    };
+    for (const Case c : {Case{"dotfiles/obpref.ini", true}, Case{"pipe", false}, Case{"nothing", false}}) {
+        form_.reset();
+        QFile::remove("obpref.ini");
+        ASSERT_TRUE(QFile::link(c.target, "obpref.ini")) << c.target;
+        if (c.saved) {
+            QFile kept(c.target);
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        }
+        TForm1& f = startLive(at(2000, 1, 14));
+        fakes_->messageBox->shown.clear();
+        f.ButtonSparaClick();
+        ASSERT_EQ(messages().size(), 1u) << c.target;
+        EXPECT_EQ(messages()[0], c.saved ? QStringLiteral("Ändringar sparade") : kSaveFailed) << c.target;
+        EXPECT_TRUE(QFileInfo("obpref.ini").isSymLink()) << c.target;
+    }
+    QFile kept("dotfiles/obpref.ini"); // the twelve lines went there
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(platform::LineStore::SplitLines(kept.readAll()).size(), 12);
+    EXPECT_FALSE(QFileInfo::exists("nothing"));
+    struct stat st{};
+    ASSERT_EQ(::lstat("pipe", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(DesktopTest, StartRemovesWhatAnInterruptedSaveLeftBehind) {
+    writeSettings(builtInWith(5, "1"));
+    for (const char* name : {"obpref.ini.k3Jq9Z", "obpref.ini.fresh1", "notes.txt"}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    const time_t old = std::time(nullptr) - 3600;
+    const utimbuf times{old, old};
+    for (const char* name : {"obpref.ini.k3Jq9Z", "notes.txt"})
+        ASSERT_EQ(::utime(name, &times), 0) << name;
+
+    TForm1& f = start(at(2000, 1, 14));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(f.Checkfiske->isChecked());
+    EXPECT_EQ(QDir().entryList(QDir::Files, QDir::Name),
+              (QStringList{"notes.txt", "obpref.ini", "obpref.ini.fresh1"}));
+}
+
+} // namespace
