@@ -1,7 +1,11 @@
 // The Sun's apparent position and distance, low accuracy.
 // Meeus, "Astronomical Algorithms", chapter 25.
+//
+// The sines of 2M and 3M come from that of M by angle addition; all in long
+// double.
 
 #include "astro/Constants.h"
+#include "astro/PeriodicTerms.h"
 #include "astro/TimeFunc.h"
 
 namespace TimeFunc {
@@ -23,8 +27,12 @@ void SunPosition(TBodyPosition& p, TDateTime dt) {
     const long double l0 = 280.46645L + t * (36000.76983L + t * 0.0003032L);
     const long double e = 0.016708617L + t * (-0.000042037L + t * -0.0000001236L);
     const long double m = 357.5291L + t * (35999.0503L + t * (-0.0001559L + t * -0.00000048L));
-    const long double c = (1.9146L + t * (-0.004817L + t * -0.000014L)) * SinD(m) +
-                          (0.019993L + t * -0.000101L) * SinD(2.0L * m) + 0.00029L * SinD(3.0L * m);
+    const MyMath::TSinCos<long double> m1 = SinCosD(m);
+    const long double sin2m = 2.0L * m1.Sin * m1.Cos;
+    const long double cos2m = m1.Cos * m1.Cos - m1.Sin * m1.Sin;
+    const long double sin3m = sin2m * m1.Cos + cos2m * m1.Sin;
+    const long double c = (1.9146L + t * (-0.004817L + t * -0.000014L)) * m1.Sin +
+                          (0.019993L + t * -0.000101L) * sin2m + 0.00029L * sin3m;
     const long double trueLongitude = NormalizeDegrees(l0 + c);
     const long double trueAnomaly = m + c;
     const long double r = 1.000001018L * (1.0L - e * e) / (1.0L + e * CosD(trueAnomaly));

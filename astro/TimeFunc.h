@@ -48,7 +48,9 @@ class E_OutOfAlgorithRange : public std::runtime_error {
 // nearest (ties to even), then one turn added while negative.
 long double NormalizeDegrees(long double a);
 
-// Sine, cosine, tangent of an angle in degrees, reduced with NormalizeDegrees first.
+// Sine, cosine, tangent of an angle in degrees, reduced with NormalizeDegrees
+// first, then MyMath::SinCosDegrees (no C library call); TanD is the quotient
+// of the two, an infinity at an odd multiple of 90.
 long double SinD(long double a);
 long double CosD(long double a);
 long double TanD(long double a);
