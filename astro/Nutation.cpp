@@ -60,7 +60,7 @@ TNutation Nutation(TDateTime dt) {
 
 void EclipticToEquatorial(TBodyPosition& p, TDateTime dt) {
     const TNutation n = Nutation(dt);
-    const long double lambda = NormalizeDegrees(p.EclipticLongitude + n.Longitude);
+    const long double lambda = Reduce360(p.EclipticLongitude + n.Longitude);
     const MyMath::TSinCos<long double> l = SinCosD(lambda);
     const MyMath::TSinCos<long double> e = SinCosD(n.TrueObliquity);
     const MyMath::TSinCos<long double> b = SinCosD(p.EclipticLatitude);

@@ -21,10 +21,12 @@ namespace TimeFunc::detail {
 // NormalizeDegrees. The whole turns are a / 360 rounded to nearest with ties
 // to even (the current rounding mode): below 2^62 by adding and taking away
 // 1.5 * 2^63, where the spacing of long doubles is 1, beyond (and for
-// infinities and NaN) by rint. Both round alike.
-inline long double Reduce360(long double a) {
+// infinities and NaN) by rint. Both round alike. The quotient is taken as a
+// product with 1/360: where that moves the nearest whole number, a / 360 lies
+// half-way between two, and either gives the same remainder, 180.
+[[gnu::always_inline]] inline long double Reduce360(long double a) {
     constexpr long double kShift = 0x1.8p63L;
-    const long double q = a / 360.0L;
+    const long double q = a * (1.0L / 360.0L);
     const long double n = std::fabs(q) < 0x1p62L ? (q + kShift) - kShift : std::rint(q);
     long double r = a - 360.0L * n;
     while (r < 0.0L)
@@ -35,8 +37,13 @@ inline long double Reduce360(long double a) {
 }
 
 // Sine and cosine of a degrees, reduced with NormalizeDegrees: SinD and CosD.
-inline MyMath::TSinCos<long double> SinCosD(long double a) {
+[[gnu::always_inline]] inline MyMath::TSinCos<long double> SinCosD(long double a) {
     return MyMath::SinCosDegrees(Reduce360(a));
+}
+
+// The same in double after the reduction in long double, for periodic terms.
+[[gnu::always_inline]] inline MyMath::TSinCos<double> SinCosTermD(long double a) {
+    return MyMath::SinCosDegrees(static_cast<double>(Reduce360(a)));
 }
 
 // The sine and cosine of k a for k = -4..4 (index k + 4).
@@ -44,24 +51,27 @@ struct TMultiples {
     double Cos[9], Sin[9];
 
     // a in degrees, of any size: reduced in long double first.
-    explicit TMultiples(long double a) {
-        const MyMath::TSinCos<double> one =
-            MyMath::SinCosDegrees(static_cast<double>(Reduce360(a)));
-        Cos[4] = 1.0;
-        Sin[4] = 0.0;
-        for (int k = 1; k <= 4; ++k) {
-            const double c = Cos[k + 3] * one.Cos - Sin[k + 3] * one.Sin;
-            const double s = Sin[k + 3] * one.Cos + Cos[k + 3] * one.Sin;
-            Cos[4 + k] = c;
-            Sin[4 + k] = s;
-            Cos[4 - k] = c;
-            Sin[4 - k] = -s;
-        }
+    [[gnu::always_inline]] explicit TMultiples(long double a) {
+        const MyMath::TSinCos<double> one = SinCosTermD(a);
+        const double c1 = one.Cos;
+        const double s1 = one.Sin;
+        const double c2 = c1 * c1 - s1 * s1;
+        const double s2 = s1 * c1 + c1 * s1;
+        const double c3 = c2 * c1 - s2 * s1;
+        const double s3 = s2 * c1 + c2 * s1;
+        const double c4 = c2 * c2 - s2 * s2;
+        const double s4 = s2 * c2 + c2 * s2;
+        Cos[0] = c4, Cos[1] = c3, Cos[2] = c2, Cos[3] = c1, Cos[4] = 1.0;
+        Cos[5] = c1, Cos[6] = c2, Cos[7] = c3, Cos[8] = c4;
+        Sin[0] = -s4, Sin[1] = -s3, Sin[2] = -s2, Sin[3] = -s1, Sin[4] = 0.0;
+        Sin[5] = s1, Sin[6] = s2, Sin[7] = s3, Sin[8] = s4;
     }
 };
 
-// e^{i (x + k a)} from e^{i x} = (c, s) and the multiples of a.
-inline void AddMultiple(double& c, double& s, const TMultiples& a, int k) {
+// e^{i (x + k a)} from e^{i x} = (c, s) and the multiples of a; nothing to
+// do for k = 0 (most rows leave out two or three of their arguments).
+[[gnu::always_inline]] inline void AddMultiple(double& c, double& s, const TMultiples& a, int k) {
+    if (k == 0) return;
     const double ck = a.Cos[k + 4];
     const double sk = a.Sin[k + 4];
     const double nc = c * ck - s * sk;

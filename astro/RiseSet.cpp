@@ -53,15 +53,28 @@ long double DayFraction(long double m) {
     return f;
 }
 
+// Interpolate3, inline: no long double passes through memory.
+[[gnu::always_inline]] inline long double Interpolated(long double y1, long double y2,
+                                                       long double y3, long double n) {
+    long double a = y2 - y1;
+    if (a > 100.0L) a -= 360.0L;
+    if (a < -100.0L) a += 360.0L;
+    long double b = y3 - y2;
+    if (b > 100.0L) b -= 360.0L;
+    if (b < -100.0L) b += 360.0L;
+    const long double k = b - a;
+    return y2 + (n / 2.0L) * (a + b + n * k);
+}
+
 // RiseSetCorrection with the sine and cosine of the latitude given.
-long double Correction(int kind, long double m, const TRiseSetDay& day,
+[[gnu::always_inline]] inline long double Correction(int kind, long double m, const TRiseSetDay& day,
                        const MyMath::TSinCos<long double>& phi) {
     const long double alpha =
-        Interpolate3(day.P1.RightAscension, day.P2.RightAscension, day.P3.RightAscension, m);
+        Interpolated(day.P1.RightAscension, day.P2.RightAscension, day.P3.RightAscension, m);
     const long double delta =
-        Interpolate3(day.P1.Declination, day.P2.Declination, day.P3.Declination, m);
+        Interpolated(day.P1.Declination, day.P2.Declination, day.P3.Declination, m);
     const long double theta = day.Theta0 + 360.985647L * m;
-    long double hourAngle = NormalizeDegrees(theta - day.Longitude - alpha);
+    long double hourAngle = Reduce360(theta - day.Longitude - alpha);
     if (hourAngle > 180.0L) hourAngle -= 360.0L;
     if (kind == ckTransit) return -hourAngle * kInv360;
     const MyMath::TSinCos<long double> d = SinCosD(delta);
@@ -86,17 +99,41 @@ long double Corrected(int kind, long double m, const TRiseSetDay& day,
     return m;
 }
 
+// Corrected for the rise (m1) and the set (m2) side by side: the same steps
+// and stops for each as one after the other, in two independent chains that
+// the processor overlaps.
+void CorrectedPair(long double& m1, long double& m2, const TRiseSetDay& day,
+                   const MyMath::TSinCos<long double>& phi, int maxCorrections, bool& inRange) {
+    bool rising = true;
+    bool setting = true;
+    for (int step = 0; step < maxCorrections && (rising || setting); ++step) {
+        const long double dm1 = rising ? Correction(ckRise, m1, day, phi) : 0.0L;
+        const long double dm2 = setting ? Correction(ckSet, m2, day, phi) : 0.0L;
+        if (rising) {
+            m1 += dm1;
+            if (!(m1 > kEarliest && m1 < kLatest)) {
+                inRange = false;
+                rising = false;
+            } else if (std::fabs(dm1) < kConvergence) {
+                rising = false;
+            }
+        }
+        if (setting) {
+            m2 += dm2;
+            if (!(m2 > kEarliest && m2 < kLatest)) {
+                inRange = false;
+                setting = false;
+            } else if (std::fabs(dm2) < kConvergence) {
+                setting = false;
+            }
+        }
+    }
+}
+
 } // namespace
 
 long double Interpolate3(long double y1, long double y2, long double y3, long double n) {
-    long double a = y2 - y1;
-    if (a > 100.0L) a -= 360.0L;
-    if (a < -100.0L) a += 360.0L;
-    long double b = y3 - y2;
-    if (b > 100.0L) b -= 360.0L;
-    if (b < -100.0L) b += 360.0L;
-    const long double k = b - a;
-    return y2 + (n / 2.0L) * (a + b + n * k);
+    return Interpolated(y1, y2, y3, n);
 }
 
 void Topocentric(TBodyPosition& p, TDateTime dt, long double latitude, long double longitude,
@@ -150,8 +187,7 @@ TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections) {
 
     bool crosses = true;
     m0 = Corrected(ckTransit, m0, day, phi, maxCorrections, crosses);
-    m1 = Corrected(ckRise, m1, day, phi, maxCorrections, crosses);
-    m2 = Corrected(ckSet, m2, day, phi, maxCorrections, crosses);
+    CorrectedPair(m1, m2, day, phi, maxCorrections, crosses);
     if (!crosses) {
         m1 = m0;
         m2 = m0;
