@@ -160,7 +160,7 @@ long double MoonPhaseAngle(TDateTime dt) {
     const long double r = sun.Distance;
     const long double delta = moon.Distance;
     // Phase angle (eq. 48.3), principal value, then into [0, 180).
-    long double i = std::atan(r * sinPsi / (delta - r * cosPsi));
+    long double i = MyMath::ArcTan(r * sinPsi / (delta - r * cosPsi));
     i = i * 180.0L * kInvPi;
     if (i < 0.0L) i += 180.0L;
     return i;

@@ -125,6 +125,13 @@ template <typename T>
 // sin x / cos x.
 long double Tan(long double x);
 
+// The principal arc tangent, (-pi/2, pi/2), without the C library: |x| > 1
+// is turned into 1/|x|, the nearest 64th c of what is left gives
+// arctan x = arctan c + arctan((x - c) / (1 + x c)), the first from a table
+// made at compile time, the second (|.| < 1/128) from five Taylor terms.
+// Within about 3 units in the last place of long double; NaN gives NaN.
+long double ArcTan(long double x);
+
 // arctan(y / x), plus pi when x < 0 (x = 0 counts as non-negative); the result
 // lies in [-pi/2, 3pi/2), reaching -pi/2 only for x = 0 and y < 0.
 long double ArcTan2(long double y, long double x);

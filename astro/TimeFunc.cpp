@@ -52,7 +52,7 @@ long double ArcCosD(long double x) {
     return ToDegrees(MyMath::ArcCos(x));
 }
 long double ArcTanD(long double x) {
-    return ToDegrees(std::atan(x));
+    return ToDegrees(MyMath::ArcTan(x));
 }
 
 long double DateTimeToJulian(TDateTime dt) {

@@ -193,6 +193,30 @@ TEST(PlainAgreement, SinesAndCosinesAgreeWithTheCLibrary) {
         l->Check();
 }
 
+// The arc tangent and arc sine against the C library's, over the whole line.
+TEST(PlainAgreement, ArcTangentsAgreeWithTheCLibrary) {
+    std::mt19937_64 random(kSeed);
+    std::uniform_real_distribution<long double> unit(-1.0L, 1.0L);
+    std::uniform_real_distribution<long double> exponent(-20.0L, 20.0L);
+    TLargest arcTan{"ArcTan - C library, relative", 1e-18L};
+    TLargest arcSin{"ArcSinD - C library, degrees", 1e-16L};
+    TLargest arcTan2{"ArcTan2D - C library, degrees", 1e-16L};
+    for (int i = 0; i < 200000; ++i) {
+        const long double u = unit(random);
+        const long double x = std::copysign(std::pow(10.0L, exponent(random)), u);
+        const long double reference = std::atan(x);
+        arcTan.Add((MyMath::ArcTan(x) - reference) / reference, static_cast<double>(x));
+        arcSin.Add(Fast::ArcSinD(u) - Plain::ArcSinD(u), static_cast<double>(u));
+        arcTan2.Add(Fast::ArcTan2D(u, x) - Plain::ArcTan2D(u, x), static_cast<double>(x));
+    }
+    for (const TLargest* l : {&arcTan, &arcSin, &arcTan2})
+        l->Check();
+    EXPECT_EQ(MyMath::ArcTan(0.0L), 0.0L);
+    EXPECT_NEAR(static_cast<double>(MyMath::ArcTan(std::numeric_limits<long double>::infinity())),
+                1.5707963267948966, 1e-16);
+    EXPECT_TRUE(std::isnan(MyMath::ArcTan(std::numeric_limits<long double>::quiet_NaN())));
+}
+
 // At whole quadrants the sine and cosine are exact, zeros positive.
 TEST(PlainAgreement, QuadrantsAreExact) {
     struct Case {
