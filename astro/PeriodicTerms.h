@@ -23,12 +23,17 @@ namespace TimeFunc::detail {
 // 1.5 * 2^63, where the spacing of long doubles is 1, beyond (and for
 // infinities and NaN) by rint. Both round alike. The quotient is taken as a
 // product with 1/360: where that moves the nearest whole number, a / 360 lies
-// half-way between two, and either gives the same remainder, 180.
+// half-way between two, and either gives the same remainder, 180. Within one
+// turn either side (declinations, hour angles, latitudes) no turn need be
+// taken out first: the remainder comes out the same.
 [[gnu::always_inline]] inline long double Reduce360(long double a) {
     constexpr long double kShift = 0x1.8p63L;
-    const long double q = a * (1.0L / 360.0L);
-    const long double n = std::fabs(q) < 0x1p62L ? (q + kShift) - kShift : std::rint(q);
-    long double r = a - 360.0L * n;
+    long double r = a;
+    if (!(std::fabs(a) < 360.0L)) {
+        const long double q = a * (1.0L / 360.0L);
+        const long double n = std::fabs(q) < 0x1p62L ? (q + kShift) - kShift : std::rint(q);
+        r = a - 360.0L * n;
+    }
     while (r < 0.0L)
         r += 360.0L;
     // A tiny negative remainder plus one turn rounds to 360 itself, the same direction as 0.

@@ -12,7 +12,12 @@
 //     date-time is used unchanged where the book asks for either;
 //   - geographic latitude positive NORTH, longitude positive WEST (18 degrees
 //     east is -18), as in Meeus chapters 13 and 15;
-//   - all arithmetic in long double with a 64-bit mantissa.
+//   - arithmetic in long double with a 64-bit mantissa, except the sums of
+//     the periodic terms (Tables 22.A, 47.A, 47.B and the Sun's equation of
+//     the centre), which are taken in double after their arguments are
+//     reduced in long double (astro/PeriodicTerms.h);
+//   - no sine, cosine or arc tangent of the C library: MyMath's own, from
+//     tables made at compile time and short polynomials.
 #pragma once
 
 #include <cstdint>
