@@ -289,6 +289,10 @@ Day MakeDay(bool isSun, Fast::TDateTime d0, const Place& place,
     return day;
 }
 
+void PrintTo(const Place& place, std::ostream* os) {
+    *os << place.Name;
+}
+
 class RiseSetAgreement : public ::testing::TestWithParam<Place> {};
 
 TEST_P(RiseSetAgreement, FractionsAgreeOverAYear) {
