@@ -34,9 +34,9 @@ constexpr long double kInv65194000 = 1.0L / 65194000.0L;
 // The mean arguments of chapter 47 at one instant: L' as it is, D, M, M', F
 // with the sines and cosines of their multiples, and the eccentricity factors.
 struct TLunarArguments {
-    long double Lp;   // degrees, unreduced
+    long double Lp; // degrees, unreduced
     TMultiples D, M, Mp, F;
-    double E[3];      // the eccentricity factor of a term with |m| = 0, 1, 2: 1, E, E^2
+    double E[3]; // the eccentricity factor of a term with |m| = 0, 1, 2: 1, E, E^2
 
     explicit TLunarArguments(long double t)
         : Lp(218.3164591L +

@@ -48,7 +48,8 @@ long double ArcTan(long double x) {
     const int j = static_cast<int>(static_cast<double>(whole));
     const long double t = (a - c) / (1.0L + a * c);
     const long double t2 = t * t;
-    const long double rest = t * t2 * (-1.0 / 3 + t2 * (1.0 / 5 + t2 * (-1.0 / 7 + t2 * (1.0 / 9))));
+    const long double rest =
+        t * t2 * (-1.0 / 3 + t2 * (1.0 / 5 + t2 * (-1.0 / 7 + t2 * (1.0 / 9))));
     long double r = kArcTanTable.Value[j] + (t + rest);
     if (inverted) r = kHalfPi - r;
     return negative ? -r : r;

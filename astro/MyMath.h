@@ -25,21 +25,17 @@
 
 namespace MyMath {
 
-template <typename T>
-struct TSinCos {
-    T Sin, Cos;
-};
+template <typename T> struct TSinCos { T Sin, Cos; };
 
 namespace detail {
 
 template <typename T>
-inline constexpr T kRadiansPerDegree =
-    static_cast<T>(3.141592653589793238462643383279502884L / 180.0L);
+inline constexpr T kRadiansPerDegree = static_cast<T>(3.141592653589793238462643383279502884L /
+                                                      180.0L);
 
 // sin and cos of 0, 1, ..., 45 degrees, from a long Taylor series in long
 // double at compile time, rounded to the type.
-template <typename T>
-struct TWholeDegrees {
+template <typename T> struct TWholeDegrees {
     T Sin[46], Cos[46];
     constexpr TWholeDegrees() : Sin{}, Cos{} {
         for (int j = 0; j <= 45; ++j) {
@@ -49,10 +45,18 @@ struct TWholeDegrees {
             long double term = 1.0L; // x^n / n!
             for (int n = 0; n <= 30; ++n) {
                 switch (n % 4) {
-                case 0: c += term; break;
-                case 1: s += term; break;
-                case 2: c -= term; break;
-                default: s -= term; break;
+                case 0:
+                    c += term;
+                    break;
+                case 1:
+                    s += term;
+                    break;
+                case 2:
+                    c -= term;
+                    break;
+                default:
+                    s -= term;
+                    break;
                 }
                 term = term * x / (n + 1);
             }
@@ -62,8 +66,7 @@ struct TWholeDegrees {
     }
 };
 
-template <typename T>
-inline constexpr TWholeDegrees<T> kWholeDegrees{};
+template <typename T> inline constexpr TWholeDegrees<T> kWholeDegrees{};
 
 // sin y - y and cos y - 1 for |y| <= half a degree (0.0087 radian): terms up
 // to y^7 and y^8 for long double, y^7 and y^6 for double; the first left out
@@ -73,8 +76,8 @@ template <typename T>
     const T y2 = y * y;
     sinMinusY = y * y2 * (T(-1.0L / 6) + y2 * (T(1.0L / 120) + y2 * T(-1.0L / 5040)));
     if constexpr (sizeof(T) > sizeof(double))
-        cosMinusOne = y2 * (T(-0.5L) + y2 * (T(1.0L / 24) + y2 * (T(-1.0L / 720) +
-                                                                    y2 * T(1.0L / 40320))));
+        cosMinusOne =
+            y2 * (T(-0.5L) + y2 * (T(1.0L / 24) + y2 * (T(-1.0L / 720) + y2 * T(1.0L / 40320))));
     else
         cosMinusOne = y2 * (T(-0.5L) + y2 * (T(1.0L / 24) + y2 * T(-1.0L / 720)));
 }
@@ -83,8 +86,7 @@ template <typename T>
 
 // Sine and cosine of r degrees, r in [0, 360]; anything else (NaN among it)
 // gives NaN.
-template <typename T>
-[[gnu::always_inline]] inline TSinCos<T> SinCosDegrees(T r) {
+template <typename T> [[gnu::always_inline]] inline TSinCos<T> SinCosDegrees(T r) {
     if (!(r >= T(0) && r <= T(360))) {
         constexpr T nan = std::numeric_limits<T>::quiet_NaN();
         return {nan, nan};
@@ -95,9 +97,9 @@ template <typename T>
     // The nearest whole degree, |j| <= 45, and the rest, exact.
     // (Adding and taking away 1.5 * 2^(p-1), p the type's precision, rounds to
     // a whole number; the table index follows apart from the polynomial.)
-    constexpr T kShift = T(1.5L) * T(std::numeric_limits<T>::radix == 2
-                                         ? (1ULL << (std::numeric_limits<T>::digits - 1))
-                                         : 0);
+    constexpr T kShift =
+        T(1.5L) *
+        T(std::numeric_limits<T>::radix == 2 ? (1ULL << (std::numeric_limits<T>::digits - 1)) : 0);
     const T whole = (x + kShift) - kShift;
     const T y = (x - whole) * detail::kRadiansPerDegree<T>;
     const int j = static_cast<int>(static_cast<double>(whole));

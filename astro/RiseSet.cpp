@@ -67,8 +67,9 @@ long double DayFraction(long double m) {
 }
 
 // RiseSetCorrection with the sine and cosine of the latitude given.
-[[gnu::always_inline]] inline long double Correction(int kind, long double m, const TRiseSetDay& day,
-                       const MyMath::TSinCos<long double>& phi) {
+[[gnu::always_inline]] inline long double Correction(int kind, long double m,
+                                                     const TRiseSetDay& day,
+                                                     const MyMath::TSinCos<long double>& phi) {
     const long double alpha =
         Interpolated(day.P1.RightAscension, day.P2.RightAscension, day.P3.RightAscension, m);
     const long double delta =
@@ -168,8 +169,7 @@ long double RiseSetCorrection(int kind, long double m, const TRiseSetDay& day) {
 TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections) {
     const MyMath::TSinCos<long double> phi = SinCosD(day.Latitude);
     const MyMath::TSinCos<long double> delta2 = SinCosD(day.P2.Declination);
-    const long double cosH0 =
-        (SinD(day.H0) - phi.Sin * delta2.Sin) / (phi.Cos * delta2.Cos);
+    const long double cosH0 = (SinD(day.H0) - phi.Sin * delta2.Sin) / (phi.Cos * delta2.Cos);
     // Outside [-1, 1] the body stays above or below h0 all day.
     const long double h0 = (cosH0 < -1.0L || cosH0 > 1.0L) ? 0.0L : ArcCosD(cosH0);
 

@@ -37,8 +37,7 @@ void SunPosition(TBodyPosition& p, TDateTime dt) {
                           (0.019993L + t * -0.000101L) * sin2m + 0.00029L * sin3m;
     const long double trueLongitude = Reduce360(l0 + c);
     const long double trueAnomaly = m + c;
-    const long double r =
-        1.000001018L * (1.0L - e * e) / (1.0L + e * SinCosTermD(trueAnomaly).Cos);
+    const long double r = 1.000001018L * (1.0L - e * e) / (1.0L + e * SinCosTermD(trueAnomaly).Cos);
     p.Distance = r * kAstronomicalUnitKm;
 
     const long double omega = 125.04452L + t * (-1934.136261L + t * (0.0020708L + t * kInv450000));

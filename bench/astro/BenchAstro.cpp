@@ -38,11 +38,11 @@ void BM_PlaceDays(benchmark::State& state) {
         long double Latitude, Longitude; // west positive
     };
     const Place places[] = {
-        {59.3293L, -18.0686L}, // Stockholm
-        {67.85L, -20.22L},     // Kiruna
-        {65.58L, -22.15L},     // Lulea
-        {55.605L, -13.0038L},  // Malmo
-        {40.7128L, 74.006L},   // New York
+        {59.3293L, -18.0686L},   // Stockholm
+        {67.85L, -20.22L},       // Kiruna
+        {65.58L, -22.15L},       // Lulea
+        {55.605L, -13.0038L},    // Malmo
+        {40.7128L, 74.006L},     // New York
         {-33.8688L, -151.2093L}, // Sydney
     };
     constexpr TDateTime kFirstDay = 45658.0; // 2025-01-01
@@ -65,9 +65,9 @@ void BM_PlaceDays(benchmark::State& state) {
             }
         }
     }
-    state.counters["ns_per_place_day"] = benchmark::Counter(
-        static_cast<double>(placeDays) * 1e-9,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_place_day"] =
+        benchmark::Counter(static_cast<double>(placeDays) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlaceDays)->Unit(benchmark::kMillisecond);
 

@@ -36,8 +36,8 @@ using astrotest::DateTime;
 constexpr int kInstants = ORBELIN_AGREEMENT_INSTANTS;
 constexpr std::uint64_t kSeed = 20250115;
 
-constexpr long double kAngleTolerance = 1e-9L;        // degrees
-constexpr long double kDistanceTolerance = 1e-6L;     // km
+constexpr long double kAngleTolerance = 1e-9L;    // degrees
+constexpr long double kDistanceTolerance = 1e-6L; // km
 constexpr long double kIlluminationTolerance = 1e-12L;
 constexpr long double kMillisecond = 1.0L / 86400000.0L; // day
 
@@ -74,8 +74,8 @@ struct TLargest {
         }
     }
     void Check() const {
-        std::cout << "  largest |" << Name << "| = " << static_cast<double>(Value) << " at "
-                  << At << "\n";
+        std::cout << "  largest |" << Name << "| = " << static_cast<double>(Value) << " at " << At
+                  << "\n";
         EXPECT_LE(Value, Tolerance) << Name << " at " << At;
     }
 };
@@ -134,9 +134,8 @@ TEST(PlainAgreement, NutationAndSiderealTimeAgreeAtRandomInstants) {
         deps.Add(f.Obliquity - p.Obliquity, dt);
         eps.Add(f.TrueObliquity - p.TrueObliquity, dt);
         sun.Add(Fast::CalcSunDistance(dt) - Plain::CalcSunDistance(dt), dt);
-        sidereal.Add(AngleDifference(Fast::GreenwichSiderealTime(dt),
-                                     Plain::GreenwichSiderealTime(dt)),
-                     dt);
+        sidereal.Add(
+            AngleDifference(Fast::GreenwichSiderealTime(dt), Plain::GreenwichSiderealTime(dt)), dt);
     }
     std::cout << kInstants << " instants:\n";
     for (const TLargest* l : {&dpsi, &deps, &eps, &sun, &sidereal})
@@ -181,7 +180,8 @@ TEST(PlainAgreement, SinesAndCosinesAgreeWithTheCLibrary) {
         sineLarge.Add(Fast::SinD(b) - Plain::SinD(b), static_cast<double>(b));
         const long double t = Plain::TanD(a);
         if (std::fabs(t) < 1e3L)
-            tangent.Add((Fast::TanD(a) - t) / std::fmax(1.0L, std::fabs(t)), static_cast<double>(a));
+            tangent.Add((Fast::TanD(a) - t) / std::fmax(1.0L, std::fabs(t)),
+                        static_cast<double>(a));
         // The double polynomial of the table rows, on [0, 360).
         const double r = static_cast<double>(Fast::NormalizeDegrees(a));
         const MyMath::TSinCos<double> d = MyMath::SinCosDegrees(r);
@@ -223,8 +223,8 @@ TEST(PlainAgreement, QuadrantsAreExact) {
         long double Angle, Sin, Cos;
     };
     const Case cases[] = {
-        {0.0L, 0.0L, 1.0L},   {90.0L, 1.0L, 0.0L},  {180.0L, 0.0L, -1.0L},
-        {270.0L, -1.0L, 0.0L}, {360.0L, 0.0L, 1.0L}, {-90.0L, -1.0L, 0.0L},
+        {0.0L, 0.0L, 1.0L},    {90.0L, 1.0L, 0.0L},    {180.0L, 0.0L, -1.0L},
+        {270.0L, -1.0L, 0.0L}, {360.0L, 0.0L, 1.0L},   {-90.0L, -1.0L, 0.0L},
         {450.0L, 1.0L, 0.0L},  {-180.0L, 0.0L, -1.0L}, {3600090.0L, 1.0L, 0.0L},
     };
     for (const Case& c : cases) {
@@ -245,8 +245,8 @@ TEST(PlainAgreement, TableMultiplesStayWithinFour) {
     for (const auto& row : TimeFunc::tables::kNutation)
         EXPECT_TRUE(within(row.D) && within(row.M) && within(row.Mp) && within(row.F) &&
                     within(row.Omega));
-    for (const auto* table : {&TimeFunc::tables::kMoonLongitudeArgs,
-                              &TimeFunc::tables::kMoonLatitudeArgs})
+    for (const auto* table :
+         {&TimeFunc::tables::kMoonLongitudeArgs, &TimeFunc::tables::kMoonLatitudeArgs})
         for (const auto& a : *table)
             EXPECT_TRUE(within(a.D) && within(a.M) && within(a.Mp) && within(a.F));
 }
@@ -309,8 +309,8 @@ TEST_P(RiseSetAgreement, FractionsAgreeOverAYear) {
         for (int i = 0; i < 365; ++i) {
             const Fast::TDateTime d0 = DateTime(2025, 1, 1) + i;
             const auto fastDay = MakeDay<Fast::TRiseSetDay, Fast::TBodyPosition>(
-                isSun, d0, place, isSun ? Fast::SunPosition : Fast::MoonPosition,
-                Fast::Topocentric, Fast::GreenwichSiderealTime);
+                isSun, d0, place, isSun ? Fast::SunPosition : Fast::MoonPosition, Fast::Topocentric,
+                Fast::GreenwichSiderealTime);
             const auto plainDay = MakeDay<Plain::TRiseSetDay, Plain::TBodyPosition>(
                 isSun, d0, place, isSun ? Plain::SunPosition : Plain::MoonPosition,
                 Plain::Topocentric, Plain::GreenwichSiderealTime);
@@ -328,7 +328,8 @@ TEST_P(RiseSetAgreement, FractionsAgreeOverAYear) {
             const auto excess = [](long double difference, long double spread) {
                 return std::fabs(difference) <= std::fabs(spread) ? 0.0L : difference;
             };
-            if (std::fabs(n.Rise - p.Rise) > kMillisecond || std::fabs(n.Set - p.Set) > kMillisecond)
+            if (std::fabs(n.Rise - p.Rise) > kMillisecond ||
+                std::fabs(n.Set - p.Set) > kMillisecond)
                 ++illConditioned;
             transit.Add(excess(f.Transit - p.Transit, n.Transit - p.Transit), d0);
             rise.Add(excess(f.Rise - p.Rise, n.Rise - p.Rise), d0);
