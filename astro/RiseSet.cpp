@@ -13,6 +13,7 @@
 //     only grazes h0, the step divides by the sine of a tiny hour angle.
 
 #include "astro/Constants.h"
+#include "astro/PeriodicTerms.h"
 #include "astro/TimeFunc.h"
 
 #include <cfenv>
@@ -52,25 +53,9 @@ long double DayFraction(long double m) {
     return f;
 }
 
-// Repeats the correction of one fraction; clears `inRange` when the fraction
-// leaves (kEarliest, kLatest).
-long double Corrected(int kind, long double m, const TRiseSetDay& day, int maxCorrections,
-                      bool& inRange) {
-    for (int step = 0; step < maxCorrections; ++step) {
-        const long double dm = RiseSetCorrection(kind, m, day);
-        m += dm;
-        if (kind != ckTransit && !(m > kEarliest && m < kLatest)) {
-            inRange = false;
-            break;
-        }
-        if (std::fabs(dm) < kConvergence) break;
-    }
-    return m;
-}
-
-} // namespace
-
-long double Interpolate3(long double y1, long double y2, long double y3, long double n) {
+// Interpolate3, inline: no long double passes through memory.
+[[gnu::always_inline]] inline long double Interpolated(long double y1, long double y2,
+                                                       long double y3, long double n) {
     long double a = y2 - y1;
     if (a > 100.0L) a -= 360.0L;
     if (a < -100.0L) a += 360.0L;
@@ -81,46 +66,110 @@ long double Interpolate3(long double y1, long double y2, long double y3, long do
     return y2 + (n / 2.0L) * (a + b + n * k);
 }
 
+// RiseSetCorrection with the sine and cosine of the latitude given.
+[[gnu::always_inline]] inline long double Correction(int kind, long double m,
+                                                     const TRiseSetDay& day,
+                                                     const MyMath::TSinCos<long double>& phi) {
+    const long double alpha =
+        Interpolated(day.P1.RightAscension, day.P2.RightAscension, day.P3.RightAscension, m);
+    const long double delta =
+        Interpolated(day.P1.Declination, day.P2.Declination, day.P3.Declination, m);
+    const long double theta = day.Theta0 + 360.985647L * m;
+    long double hourAngle = Reduce360(theta - day.Longitude - alpha);
+    if (hourAngle > 180.0L) hourAngle -= 360.0L;
+    if (kind == ckTransit) return -hourAngle * kInv360;
+    const MyMath::TSinCos<long double> d = SinCosD(delta);
+    const MyMath::TSinCos<long double> h = SinCosD(hourAngle);
+    const long double altitude = ArcSinD(phi.Sin * d.Sin + phi.Cos * d.Cos * h.Cos);
+    return (altitude - day.H0) / (360.0L * d.Cos * phi.Cos * h.Sin);
+}
+
+// Repeats the correction of one fraction; clears `inRange` when the fraction
+// leaves (kEarliest, kLatest).
+long double Corrected(int kind, long double m, const TRiseSetDay& day,
+                      const MyMath::TSinCos<long double>& phi, int maxCorrections, bool& inRange) {
+    for (int step = 0; step < maxCorrections; ++step) {
+        const long double dm = Correction(kind, m, day, phi);
+        m += dm;
+        if (kind != ckTransit && !(m > kEarliest && m < kLatest)) {
+            inRange = false;
+            break;
+        }
+        if (std::fabs(dm) < kConvergence) break;
+    }
+    return m;
+}
+
+// Corrected for the rise (m1) and the set (m2) side by side: the same steps
+// and stops for each as one after the other, in two independent chains that
+// the processor overlaps.
+void CorrectedPair(long double& m1, long double& m2, const TRiseSetDay& day,
+                   const MyMath::TSinCos<long double>& phi, int maxCorrections, bool& inRange) {
+    bool rising = true;
+    bool setting = true;
+    for (int step = 0; step < maxCorrections && (rising || setting); ++step) {
+        const long double dm1 = rising ? Correction(ckRise, m1, day, phi) : 0.0L;
+        const long double dm2 = setting ? Correction(ckSet, m2, day, phi) : 0.0L;
+        if (rising) {
+            m1 += dm1;
+            if (!(m1 > kEarliest && m1 < kLatest)) {
+                inRange = false;
+                rising = false;
+            } else if (std::fabs(dm1) < kConvergence) {
+                rising = false;
+            }
+        }
+        if (setting) {
+            m2 += dm2;
+            if (!(m2 > kEarliest && m2 < kLatest)) {
+                inRange = false;
+                setting = false;
+            } else if (std::fabs(dm2) < kConvergence) {
+                setting = false;
+            }
+        }
+    }
+}
+
+} // namespace
+
+long double Interpolate3(long double y1, long double y2, long double y3, long double n) {
+    return Interpolated(y1, y2, y3, n);
+}
+
 void Topocentric(TBodyPosition& p, TDateTime dt, long double latitude, long double longitude,
                  long double height) {
-    const long double u = ArcTanD(kPolarRatioSquared * TanD(latitude));
+    const MyMath::TSinCos<long double> phi = SinCosD(latitude);
+    // tan u = (b/a)^2 tan phi, from the sine and cosine (u = +-90 at the poles).
+    const MyMath::TSinCos<long double> u = SinCosD(ArcTan2D(kPolarRatioSquared * phi.Sin, phi.Cos));
     const long double h = height * kInvEquatorialRadius;
-    const long double rhoSinPhi = kPolarRatio * SinD(u) + h * SinD(latitude);
-    const long double rhoCosPhi = CosD(u) + h * CosD(latitude);
+    const long double rhoSinPhi = kPolarRatio * u.Sin + h * phi.Sin;
+    const long double rhoCosPhi = u.Cos + h * phi.Cos;
 
+    // The distance alone: CalcMoonDistance does not compute the whole position.
     const long double distance = CalcMoonDistance(dt);
     const long double parallax =
         ArcSinD(SinD(kSolarParallax) / (distance * kInvAstronomicalUnitKm));
     p.Parallax = parallax;
+    const long double sinParallax = SinD(parallax);
 
-    const long double hourAngle = GreenwichSiderealTime(dt) - longitude - p.RightAscension;
-    const long double delta = p.Declination;
-    const long double q = CosD(delta) - rhoCosPhi * SinD(parallax) * CosD(hourAngle);
-    const long double dAlpha = ArcTanD(-rhoCosPhi * SinD(parallax) * SinD(hourAngle) / q);
+    const MyMath::TSinCos<long double> hourAngle =
+        SinCosD(GreenwichSiderealTime(dt) - longitude - p.RightAscension);
+    const MyMath::TSinCos<long double> delta = SinCosD(p.Declination);
+    const long double q = delta.Cos - rhoCosPhi * sinParallax * hourAngle.Cos;
+    const long double dAlpha = ArcTanD(-rhoCosPhi * sinParallax * hourAngle.Sin / q);
     p.RightAscension += dAlpha;
-    p.Declination = ArcTanD((SinD(delta) - rhoSinPhi * SinD(parallax)) * CosD(dAlpha) / q);
+    p.Declination = ArcTanD((delta.Sin - rhoSinPhi * sinParallax) * CosD(dAlpha) / q);
 }
 
 long double RiseSetCorrection(int kind, long double m, const TRiseSetDay& day) {
-    const long double alpha =
-        Interpolate3(day.P1.RightAscension, day.P2.RightAscension, day.P3.RightAscension, m);
-    const long double delta =
-        Interpolate3(day.P1.Declination, day.P2.Declination, day.P3.Declination, m);
-    const long double theta = day.Theta0 + 360.985647L * m;
-    long double hourAngle = NormalizeDegrees(theta - day.Longitude - alpha);
-    if (hourAngle > 180.0L) hourAngle -= 360.0L;
-    const long double phi = day.Latitude;
-    const long double altitude =
-        ArcSinD(SinD(phi) * SinD(delta) + CosD(phi) * CosD(delta) * CosD(hourAngle));
-    if (kind == ckTransit) return -hourAngle * kInv360;
-    return (altitude - day.H0) / (360.0L * CosD(delta) * CosD(phi) * SinD(hourAngle));
+    return Correction(kind, m, day, SinCosD(day.Latitude));
 }
 
 TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections) {
-    const long double phi = day.Latitude;
-    const long double delta2 = day.P2.Declination;
-    const long double cosH0 =
-        (SinD(day.H0) - SinD(phi) * SinD(delta2)) / (CosD(phi) * CosD(delta2));
+    const MyMath::TSinCos<long double> phi = SinCosD(day.Latitude);
+    const MyMath::TSinCos<long double> delta2 = SinCosD(day.P2.Declination);
+    const long double cosH0 = (SinD(day.H0) - phi.Sin * delta2.Sin) / (phi.Cos * delta2.Cos);
     // Outside [-1, 1] the body stays above or below h0 all day.
     const long double h0 = (cosH0 < -1.0L || cosH0 > 1.0L) ? 0.0L : ArcCosD(cosH0);
 
@@ -137,9 +186,8 @@ TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections) {
     m2 = DayFraction(m2);
 
     bool crosses = true;
-    m0 = Corrected(ckTransit, m0, day, maxCorrections, crosses);
-    m1 = Corrected(ckRise, m1, day, maxCorrections, crosses);
-    m2 = Corrected(ckSet, m2, day, maxCorrections, crosses);
+    m0 = Corrected(ckTransit, m0, day, phi, maxCorrections, crosses);
+    CorrectedPair(m1, m2, day, phi, maxCorrections, crosses);
     if (!crosses) {
         m1 = m0;
         m2 = m0;

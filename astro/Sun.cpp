@@ -1,7 +1,13 @@
 // The Sun's apparent position and distance, low accuracy.
 // Meeus, "Astronomical Algorithms", chapter 25.
+//
+// The sines and cosines of the periodic terms (M, 2M, 3M, the true anomaly,
+// Omega) are taken in double, 2M and 3M from M by angle addition: the largest
+// term is 1.9 degrees, so the rounding stays below 1e-15 degree. The rest is
+// in long double.
 
 #include "astro/Constants.h"
+#include "astro/PeriodicTerms.h"
 #include "astro/TimeFunc.h"
 
 namespace TimeFunc {
@@ -23,18 +29,22 @@ void SunPosition(TBodyPosition& p, TDateTime dt) {
     const long double l0 = 280.46645L + t * (36000.76983L + t * 0.0003032L);
     const long double e = 0.016708617L + t * (-0.000042037L + t * -0.0000001236L);
     const long double m = 357.5291L + t * (35999.0503L + t * (-0.0001559L + t * -0.00000048L));
-    const long double c = (1.9146L + t * (-0.004817L + t * -0.000014L)) * SinD(m) +
-                          (0.019993L + t * -0.000101L) * SinD(2.0L * m) + 0.00029L * SinD(3.0L * m);
-    const long double trueLongitude = NormalizeDegrees(l0 + c);
+    const MyMath::TSinCos<double> m1 = SinCosTermD(m);
+    const double sin2m = 2.0 * m1.Sin * m1.Cos;
+    const double cos2m = m1.Cos * m1.Cos - m1.Sin * m1.Sin;
+    const double sin3m = sin2m * m1.Cos + cos2m * m1.Sin;
+    const long double c = (1.9146L + t * (-0.004817L + t * -0.000014L)) * m1.Sin +
+                          (0.019993L + t * -0.000101L) * sin2m + 0.00029L * sin3m;
+    const long double trueLongitude = Reduce360(l0 + c);
     const long double trueAnomaly = m + c;
-    const long double r = 1.000001018L * (1.0L - e * e) / (1.0L + e * CosD(trueAnomaly));
+    const long double r = 1.000001018L * (1.0L - e * e) / (1.0L + e * SinCosTermD(trueAnomaly).Cos);
     p.Distance = r * kAstronomicalUnitKm;
 
     const long double omega = 125.04452L + t * (-1934.136261L + t * (0.0020708L + t * kInv450000));
     const long double rAu = p.Distance * kInvAstronomicalUnitKm;
     // The book's correction to the apparent longitude, and the aberration on top.
     p.EclipticLongitude =
-        NormalizeDegrees(trueLongitude - 0.00569L - 0.00478L * SinD(omega) - kAberration / rAu);
+        Reduce360(trueLongitude - 0.00569L - 0.00478L * SinCosTermD(omega).Sin - kAberration / rAu);
     p.EclipticLatitude = 0.0L;
     EclipticToEquatorial(p, dt);
 }

@@ -5,6 +5,7 @@
 
 #include "astro/Constants.h"
 #include "astro/MyMath.h"
+#include "astro/PeriodicTerms.h"
 
 #include <cmath>
 
@@ -14,16 +15,12 @@ using namespace detail;
 
 namespace {
 
-constexpr long double kDegToRadFactor = kInv180; // after multiplying by pi
 constexpr long double kInv38710000 = 1.0L / 38710000.0L;
 constexpr long double kInv1440 = 1.0L / 1440.0L;
 // The date-time value of 1582-10-15 00:00, the first day of the Gregorian calendar.
 constexpr TDateTime kFirstGregorianDay = -115858.0;
 constexpr long double kJdOfFirstGregorianDay = 2299160.5L;
 
-long double ToRadians(long double degrees) {
-    return degrees * kPi * kDegToRadFactor;
-}
 long double ToDegrees(long double radians) {
     return radians * 180.0L * kInvPi;
 }
@@ -31,25 +28,18 @@ long double ToDegrees(long double radians) {
 } // namespace
 
 long double NormalizeDegrees(long double a) {
-    // The whole turns, rounded to nearest with ties to even (the default rounding
-    // mode); rint, unlike nearbyint, may raise the inexact flag, which nothing reads.
-    const long double n = std::rint(a / 360.0L);
-    long double r = a - 360.0L * n;
-    while (r < 0.0L)
-        r += 360.0L;
-    // A tiny negative remainder plus one turn rounds to 360 itself, the same direction as 0.
-    if (r >= 360.0L) r = 0.0L;
-    return r;
+    return Reduce360(a);
 }
 
 long double SinD(long double a) {
-    return std::sin(ToRadians(NormalizeDegrees(a)));
+    return SinCosD(a).Sin;
 }
 long double CosD(long double a) {
-    return std::cos(ToRadians(NormalizeDegrees(a)));
+    return SinCosD(a).Cos;
 }
 long double TanD(long double a) {
-    return MyMath::Tan(ToRadians(NormalizeDegrees(a)));
+    const MyMath::TSinCos<long double> sc = SinCosD(a);
+    return sc.Sin / sc.Cos;
 }
 
 long double ArcTan2D(long double y, long double x) {
@@ -62,7 +52,7 @@ long double ArcCosD(long double x) {
     return ToDegrees(MyMath::ArcCos(x));
 }
 long double ArcTanD(long double x) {
-    return ToDegrees(std::atan(x));
+    return ToDegrees(MyMath::ArcTan(x));
 }
 
 long double DateTimeToJulian(TDateTime dt) {

@@ -12,7 +12,12 @@
 //     date-time is used unchanged where the book asks for either;
 //   - geographic latitude positive NORTH, longitude positive WEST (18 degrees
 //     east is -18), as in Meeus chapters 13 and 15;
-//   - all arithmetic in long double with a 64-bit mantissa.
+//   - arithmetic in long double with a 64-bit mantissa, except the sums of
+//     the periodic terms (Tables 22.A, 47.A, 47.B and the Sun's equation of
+//     the centre), which are taken in double after their arguments are
+//     reduced in long double (astro/PeriodicTerms.h);
+//   - no sine, cosine or arc tangent of the C library: MyMath's own, from
+//     tables made at compile time and short polynomials.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +53,9 @@ class E_OutOfAlgorithRange : public std::runtime_error {
 // nearest (ties to even), then one turn added while negative.
 long double NormalizeDegrees(long double a);
 
-// Sine, cosine, tangent of an angle in degrees, reduced with NormalizeDegrees first.
+// Sine, cosine, tangent of an angle in degrees, reduced with NormalizeDegrees
+// first, then MyMath::SinCosDegrees (no C library call); TanD is the quotient
+// of the two, an infinity at an odd multiple of 90.
 long double SinD(long double a);
 long double CosD(long double a);
 long double TanD(long double a);

@@ -1,5 +1,5 @@
-// The engine's cost: one place-day as the calendar asks for it, and one solar
-// and one lunar position.
+// The engine's cost: one place-day as the calendar asks for it, and the
+// functions it is made of, one by one.
 
 #include "astro/TimeFunc.h"
 
@@ -29,6 +29,48 @@ void BM_PlaceDay(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceDay);
 
+// The place-day job of place-day.mjs (astronomy-engine), place for place and
+// day for day: six places, 60 days six days apart from 2025-01-01, each with
+// the six rise/set/transit operations at midday, the illumination and the
+// distance. The counter is the time per place-day.
+void BM_PlaceDays(benchmark::State& state) {
+    struct Place {
+        long double Latitude, Longitude; // west positive
+    };
+    const Place places[] = {
+        {59.3293L, -18.0686L},   // Stockholm
+        {67.85L, -20.22L},       // Kiruna
+        {65.58L, -22.15L},       // Lulea
+        {55.605L, -13.0038L},    // Malmo
+        {40.7128L, 74.006L},     // New York
+        {-33.8688L, -151.2093L}, // Sydney
+    };
+    constexpr TDateTime kFirstDay = 45658.0; // 2025-01-01
+    constexpr int kDays = 60;
+    constexpr int kDayStep = 6;
+    int placeDays = 0;
+    for (auto _ : state) {
+        for (const Place& p : places) {
+            for (int i = 0; i < kDays; ++i) {
+                const TDateTime date = kFirstDay + i * kDayStep + 0.5;
+                benchmark::DoNotOptimize(CalcMoonRise(date, p.Latitude, p.Longitude));
+                benchmark::DoNotOptimize(CalcMoonSet(date, p.Latitude, p.Longitude));
+                benchmark::DoNotOptimize(CalcMoonTransit(date, p.Latitude, p.Longitude));
+                benchmark::DoNotOptimize(CalcSunRise(date, p.Latitude, p.Longitude));
+                benchmark::DoNotOptimize(CalcSunSet(date, p.Latitude, p.Longitude));
+                benchmark::DoNotOptimize(CalcSunTransit(date, p.Latitude, p.Longitude));
+                benchmark::DoNotOptimize(CalcMoonIllumination(date));
+                benchmark::DoNotOptimize(CalcMoonDistance(date));
+                ++placeDays;
+            }
+        }
+    }
+    state.counters["ns_per_place_day"] =
+        benchmark::Counter(static_cast<double>(placeDays) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlaceDays)->Unit(benchmark::kMillisecond);
+
 void BM_MoonPosition(benchmark::State& state) {
     TBodyPosition p{};
     for (auto _ : state) {
@@ -46,5 +88,60 @@ void BM_SunPosition(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SunPosition);
+
+void BM_Nutation(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Nutation(kDate));
+}
+BENCHMARK(BM_Nutation);
+
+void BM_CalcMoonDistance(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcMoonDistance(kDate));
+}
+BENCHMARK(BM_CalcMoonDistance);
+
+void BM_CalcMoonIllumination(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcMoonIllumination(kDate));
+}
+BENCHMARK(BM_CalcMoonIllumination);
+
+void BM_Topocentric(benchmark::State& state) {
+    TBodyPosition geocentric{};
+    MoonPosition(geocentric, kDate);
+    for (auto _ : state) {
+        TBodyPosition p = geocentric;
+        Topocentric(p, kDate, kLatitude, kLongitude, 0.0L);
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_Topocentric);
+
+// The corrections alone, on the Moon's day (positions computed once).
+void BM_RiseSetFractions(benchmark::State& state) {
+    TRiseSetDay day{};
+    day.Latitude = kLatitude;
+    day.Longitude = kLongitude;
+    day.H0 = 0.125L;
+    const TDateTime d0 = 45672.0;
+    day.Theta0 = GreenwichSiderealTime(d0);
+    MoonPosition(day.P1, d0 - 1.0);
+    MoonPosition(day.P2, d0);
+    MoonPosition(day.P3, d0 + 1.0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RiseSetFractions(day));
+}
+BENCHMARK(BM_RiseSetFractions);
+
+// A sine in degrees over a spread of arguments, large ones included.
+void BM_SinD(benchmark::State& state) {
+    long double a = 12345.678L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SinD(a));
+        a += 1.2345678L;
+    }
+}
+BENCHMARK(BM_SinD);
 
 } // namespace

@@ -1,0 +1,28 @@
+// Constants shared by the engine's modules, all at extended precision.
+#pragma once
+
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the engine computes with an 80-bit long double (64-bit mantissa)");
+
+namespace PlainTimeFunc::detail {
+
+inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
+inline constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
+inline constexpr long double kInv180 = 1.0L / 180.0L;
+inline constexpr long double kInvPi = 1.0L / kPi;
+inline constexpr long double kInv360 = 1.0L / 360.0L;
+inline constexpr long double kInv3600 = 1.0L / 3600.0L;
+inline constexpr long double kInv36525 = 1.0L / 36525.0L;
+
+// J2000.0 and the date-time value of 2000-01-01 00:00.
+inline constexpr long double kJ2000 = 2451545.0L;
+inline constexpr long double kJdOf2000Jan1 = 2451544.5L;
+inline constexpr long double kDateTimeOf2000Jan1 = 36526.0L;
+
+// The engine's astronomical unit in kilometres, and its reciprocal.
+inline constexpr long double kAstronomicalUnitKm = 149597869.0L;
+inline constexpr long double kInvAstronomicalUnitKm = 1.0L / 149597869.0L;
+
+} // namespace PlainTimeFunc::detail
