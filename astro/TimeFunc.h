@@ -173,15 +173,23 @@ long double CalcMoonIllumination(TDateTime dt);
 // Rising, transit and setting (Meeus chapter 15)
 //
 // For the day Int(date) (0h UT) and a place (latitude north positive, longitude
-// WEST positive, degrees) each operation gives one event as a date-time in UT.
-// A body that neither rises nor sets that day gives rise == set (that value is
-// then no crossing of the horizon); the transit is always computed. Results lie
-// within (-1, 2) days of 0h of the day: a rise or set that falls on the
-// neighbouring day (the Moon skips one a month) is returned as such.
+// WEST positive, degrees) each operation gives one event as a date-time in UT,
+// from the search for every event in an interval (astro/EventSearch.h): of the
+// events of that kind in the UT days before, at and after the day, the one
+// nearest to the day's noon, which is the day's own whenever it has one (the
+// Moon skips one rise, set and transit a month: then the neighbouring day's).
+// A body that does not cross the horizon in the UT day gives
+// rise == set == transit. A place that is no number gives 0h of the day.
 //
 // The Moon is taken geocentric, with the book's standard altitude
-// h0 = 0.7275 pi - 34' (pi: the Moon's parallax at date), and the correction is
-// repeated until it is below 1e-5 day (at most 10 times).
+// h0 = 0.7275 pi - 34' (pi: the Moon's parallax from its distance at each
+// instant), the Sun's centre at -0.8333 degree; sidereal time is apparent.
+// Against PyEphem (no refraction, horizon -34', the Moon's topocentric upper
+// limb) at latitudes from 78 S to 78 N over 1900-2100 the Moon's events lie
+// within about 30 s, the Sun's within about 15 s; most of that is the engine's
+// taking dynamical time as UT (no Delta T) and its lower-accuracy theories. A
+// body that passes within a few arcseconds of h0 may be given one crossing pair
+// more or fewer than the reference.
 
 // isSun: the Sun, otherwise the Moon; event 0 rise, 1 set, 2 transit, any
 // other value gives 0.
