@@ -27,10 +27,12 @@ constexpr long double kMargin = 0.08L;
 constexpr long double kScanStep = 1.0L / 16.0L;
 // The altitude's extreme lies within this many days of its culmination.
 constexpr long double kExtremeWindow = 0.06L;
-// Risings and settings are refined until their bracket is under 0.1 s.
-constexpr long double kRootTolerance = 0.1L / 86400.0L;
-// Culminations to 0.01 s; extremes to about 1 s (the value there is flat).
-constexpr long double kCulminationTolerance = 0.01L / 86400.0L;
+// Risings and settings are refined until their bracket is under 0.1 ms, far
+// inside the 0.1 s asked of them, so that one crossing found from two different
+// intervals comes out the same.
+constexpr long double kRootTolerance = 0.0001L / 86400.0L;
+// Culminations to 0.1 ms; extremes to about 1 s (the value there is flat).
+constexpr long double kCulminationTolerance = 0.0001L / 86400.0L;
 constexpr long double kExtremeTolerance = 1.0L / 86400.0L;
 
 // Kept UT days before the store is thinned to the days near the one asked.
@@ -189,9 +191,9 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
             // g(t) = hour angle - target, rising through 0 in [t0, t1].
             long double lo = t0, hi = t1;
             long double glo = cont0 - target, ghi = cont1 - target;
-            long double t = lo;
+            int side = 0;
             for (int it = 0; it < 60 && hi - lo > kCulminationTolerance; ++it) {
-                t = lo + (hi - lo) * (-glo) / (ghi - glo);
+                long double t = lo + (hi - lo) * (-glo) / (ghi - glo);
                 if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
                 const long double g = Wrap180(hourAngle(t) - NormalizeDegrees(target));
                 if (g == 0) {
@@ -201,11 +203,13 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
                 if (g < 0) {
                     lo = t;
                     glo = g;
-                    ghi *= 0.5L; // Illinois step
+                    if (side == 1) ghi *= 0.5L; // Illinois: the kept end twice
+                    side = 1;
                 } else {
                     hi = t;
                     ghi = g;
-                    glo *= 0.5L;
+                    if (side == -1) glo *= 0.5L;
+                    side = -1;
                 }
             }
             const long double tc = 0.5L * (lo + hi);
@@ -258,18 +262,25 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         if (upP != upQ) {
             long double lo = bounds[i - 1], hi = bounds[i];
             long double flo = fp, fhi = fq;
+            int side = 0; // which end the last step kept: -1 lo, +1 hi
             for (int it = 0; it < 100 && hi - lo > kRootTolerance; ++it) {
                 long double t = lo + (hi - lo) * flo / (flo - fhi);
                 if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
                 const long double ft = f(t);
+                if (ft == 0) {
+                    lo = hi = t;
+                    break;
+                }
                 if ((ft > 0) == upP) {
                     lo = t;
                     flo = ft;
-                    fhi *= 0.5L;
+                    if (side == 1) fhi *= 0.5L; // Illinois: the kept end twice
+                    side = 1;
                 } else {
                     hi = t;
                     fhi = ft;
-                    flo *= 0.5L;
+                    if (side == -1) flo *= 0.5L;
+                    side = -1;
                 }
             }
             const long double t = 0.5L * (lo + hi);
