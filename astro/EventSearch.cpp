@@ -23,8 +23,8 @@ constexpr int kIntervals = 4;
 // that an extreme just inside it whose meridian passage lies just outside is
 // not missed.
 constexpr long double kMargin = 0.08L;
-// Step of the scan for culminations: the hour angle moves by under 23 degrees.
-constexpr long double kScanStep = 1.0L / 16.0L;
+// Step of the scan for culminations: the hour angle moves by under 46 degrees.
+constexpr long double kScanStep = 1.0L / 8.0L;
 // The altitude's extreme lies within this many days of its culmination.
 constexpr long double kExtremeWindow = 0.06L;
 // Risings and settings are refined until their bracket is under 0.1 ms, far
@@ -98,42 +98,87 @@ TEventSearch::TEventSearch(TBody body, THorizon horizon, TPositionSource source,
 
 void TEventSearch::Clear() {
     days_.clear();
+    last_ = nullptr;
     daysSampled_ = 0;
 }
 
+namespace {
+
+// The nutation in right ascension (the equation of the equinoxes), degrees.
+long double EquationOfEquinoxes(TDateTime t) {
+    const TNutation n = Nutation(t);
+    return n.Longitude * CosD(n.TrueObliquity);
+}
+
+long double ThresholdOf(const THorizon& horizon, long double distanceKm) {
+    return horizon.ParallaxFactor != 0
+               ? horizon.ParallaxFactor * ParallaxOf(distanceKm) + horizon.Altitude
+               : horizon.Altitude;
+}
+
+// The altitude from the hour angle and declination (degrees) with the sine and
+// cosine of the latitude given; double-precision trigonometry, whose last bits
+// lie far below a millisecond of any body's motion.
+long double Altitude(long double hourAngle, long double delta, double sinPhi, double cosPhi) {
+    constexpr double kRad = static_cast<double>(kPi / 180.0L);
+    const double h = static_cast<double>(NormalizeDegrees(hourAngle)) * kRad;
+    const double d = static_cast<double>(delta) * kRad;
+    const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
+    return std::asin(std::clamp(x, -1.0, 1.0)) / kRad;
+}
+
+} // namespace
+
 TEventSearch::TState TEventSearch::Exact(TDateTime t) const {
     const TApparentPlace p = source_(t);
-    const TNutation n = Nutation(t);
-    const long double equation = n.Longitude * CosD(n.TrueObliquity);
-    const long double threshold =
-        horizon_.ParallaxFactor != 0
-            ? horizon_.ParallaxFactor * ParallaxOf(p.Distance) + horizon_.Altitude
-            : horizon_.Altitude;
-    return {GreenwichSiderealTime(t) + equation - p.RightAscension, p.Declination, threshold};
+    return {GreenwichSiderealTime(t) + EquationOfEquinoxes(t) - p.RightAscension, p.Declination,
+            ThresholdOf(horizon_, p.Distance)};
 }
 
 const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
-    const auto found = days_.find(day);
-    if (found != days_.end()) return found->second;
-    if (days_.size() >= kMaxKeptDays)
-        std::erase_if(days_, [day](const auto& kv) {
-            return std::fabs(kv.first - day) > kKeepAround;
-        });
-    TDaySamples s{};
-    for (int i = 0; i <= kIntervals; ++i) {
-        const TDateTime t = static_cast<TDateTime>(day + static_cast<long double>(i) / kIntervals);
-        const TApparentPlace p = source_(t);
-        const TNutation n = Nutation(t);
-        s.Alpha[i] = i == 0 ? p.RightAscension
-                            : s.Alpha[i - 1] + Wrap180(p.RightAscension - s.Alpha[i - 1]);
-        s.Delta[i] = p.Declination;
-        s.Threshold[i] = horizon_.ParallaxFactor != 0
-                             ? horizon_.ParallaxFactor * ParallaxOf(p.Distance) + horizon_.Altitude
-                             : horizon_.Altitude;
-        s.EquationOfEquinoxes[i] = n.Longitude * CosD(n.TrueObliquity);
+    if (last_ != nullptr && lastDay_ == day) return *last_;
+    auto found = days_.find(day);
+    if (found == days_.end()) {
+        if (days_.size() >= kMaxKeptDays)
+            std::erase_if(days_, [day](const auto& kv) {
+                return std::fabs(kv.first - day) > kKeepAround;
+            });
+        TDaySamples s{};
+        const long double equation = EquationOfEquinoxes(static_cast<TDateTime>(day + 0.5L));
+        // A neighbouring day already kept lends its sample at the shared midnight.
+        const auto before = days_.find(day - 1), after = days_.find(day + 1);
+        for (int i = 0; i <= kIntervals; ++i) {
+            long double base = 0, delta = 0, threshold = 0;
+            if (i == 0 && before != days_.end()) {
+                base = before->second.HourAngleBase[kIntervals];
+                delta = before->second.Delta[kIntervals];
+                threshold = before->second.Threshold[kIntervals];
+            } else if (i == kIntervals && after != days_.end()) {
+                base = after->second.HourAngleBase[0];
+                delta = after->second.Delta[0];
+                threshold = after->second.Threshold[0];
+            } else {
+                const TDateTime t =
+                    static_cast<TDateTime>(day + static_cast<long double>(i) / kIntervals);
+                const TApparentPlace p = source_(t);
+                base = GreenwichSiderealTime(t) + equation - p.RightAscension;
+                delta = p.Declination;
+                threshold = ThresholdOf(horizon_, p.Distance);
+            }
+            // Unwrapped: the hour angle grows by about 90 degrees a sample.
+            s.HourAngleBase[i] =
+                i == 0 ? NormalizeDegrees(base)
+                       : s.HourAngleBase[i - 1] + 90.0L +
+                             Wrap180(base - s.HourAngleBase[i - 1] - 90.0L);
+            s.Delta[i] = delta;
+            s.Threshold[i] = threshold;
+        }
+        ++daysSampled_;
+        found = days_.emplace(day, s).first;
     }
-    ++daysSampled_;
-    return days_.emplace(day, s).first->second;
+    lastDay_ = day;
+    last_ = &found->second;
+    return *last_;
 }
 
 TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
@@ -142,18 +187,15 @@ TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
     const TDaySamples& s = Samples(day);
     long double w[5];
     Weights((static_cast<long double>(t) - day) * kIntervals, w);
-    const long double alpha = Combine(w, s.Alpha);
-    return {GreenwichSiderealTime(t) + Combine(w, s.EquationOfEquinoxes) - alpha,
-            Combine(w, s.Delta), Combine(w, s.Threshold)};
+    return {Combine(w, s.HourAngleBase), Combine(w, s.Delta), Combine(w, s.Threshold)};
 }
 
 long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude,
                                                long double longitude) {
     const TState s = StateAt(t);
-    const long double hourAngle = s.HourAngleBase - longitude;
-    const long double sinH = SinD(latitude) * SinD(s.Declination) +
-                             CosD(latitude) * CosD(s.Declination) * CosD(hourAngle);
-    return ArcSinD(std::clamp(sinH, -1.0L, 1.0L)) - s.Threshold;
+    const double phi = static_cast<double>(latitude * (kPi / 180.0L));
+    return Altitude(s.HourAngleBase - longitude, s.Declination, std::sin(phi), std::cos(phi)) -
+           s.Threshold;
 }
 
 std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, long double latitude,
@@ -164,11 +206,14 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         !std::isfinite(b))
         return events;
 
+    const double phi = static_cast<double>(latitude * (kPi / 180.0L));
+    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     const auto hourAngle = [&](long double t) {
         return NormalizeDegrees(StateAt(static_cast<TDateTime>(t)).HourAngleBase - longitude);
     };
     const auto f = [&](long double t) {
-        return AltitudeAboveHorizon(static_cast<TDateTime>(t), latitude, longitude);
+        const TState s = StateAt(static_cast<TDateTime>(t));
+        return Altitude(s.HourAngleBase - longitude, s.Declination, sinPhi, cosPhi) - s.Threshold;
     };
 
     // 1. Culminations: the hour angle passes a multiple of 180 degrees.
@@ -179,8 +224,8 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
     std::vector<TCulmination> culminations;
     const long double scanStart = a - kMargin, scanEnd = b + kMargin;
     long double t0 = scanStart;
-    long double h0 = hourAngle(t0);   // in [0, 360)
-    long double cont0 = h0;           // continuous hour angle
+    long double h0 = hourAngle(t0); // in [0, 360)
+    long double cont0 = h0;         // continuous hour angle
     while (t0 < scanEnd) {
         const long double t1 = std::min(t0 + kScanStep, scanEnd);
         const long double h1 = hourAngle(t1);
@@ -226,31 +271,51 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         if (c.Upper && c.T >= a && c.T < b)
             events.push_back({TEventKind::Transit, static_cast<TDateTime>(c.T)});
 
-    // 2. The altitude's extremes next to the culminations, inside (a, b).
+    // 2. The altitude's extremes next to the culminations, inside (a, b):
+    // Newton's steps on the slope from three values, from the culmination on;
+    // a golden-section search over the window where they do not settle.
     std::vector<long double> bounds{a};
     constexpr long double kGolden = 0.6180339887498948482L;
+    constexpr long double kStep = 0.001L; // days, for the differences
     for (const TCulmination& c : culminations) {
         const long double sign = c.Upper ? 1.0L : -1.0L; // maximise sign * f
-        long double lo = c.T - kExtremeWindow, hi = c.T + kExtremeWindow;
-        long double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
-        long double f1 = sign * f(x1), f2 = sign * f(x2);
-        while (hi - lo > kExtremeTolerance) {
-            if (f1 < f2) {
-                lo = x1;
-                x1 = x2;
-                f1 = f2;
-                x2 = lo + kGolden * (hi - lo);
-                f2 = sign * f(x2);
-            } else {
-                hi = x2;
-                x2 = x1;
-                f2 = f1;
-                x1 = hi - kGolden * (hi - lo);
-                f1 = sign * f(x1);
+        const long double lo0 = c.T - kExtremeWindow, hi0 = c.T + kExtremeWindow;
+        long double x = c.T;
+        bool settled = false;
+        for (int it = 0; it < 8; ++it) {
+            const long double fm = sign * f(x - kStep), f0 = sign * f(x), fp = sign * f(x + kStep);
+            const long double second = fm - 2 * f0 + fp;
+            if (!(second < 0)) break; // not a maximum's shape here
+            const long double dx = -0.5L * kStep * (fp - fm) / second;
+            x += dx;
+            if (!(x > lo0 && x < hi0)) break;
+            if (std::fabs(dx) < kExtremeTolerance) {
+                settled = true;
+                break;
             }
         }
-        const long double e = 0.5L * (lo + hi);
-        if (e > a && e < b && e > bounds.back()) bounds.push_back(e);
+        if (!settled) {
+            long double lo = lo0, hi = hi0;
+            long double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+            long double f1 = sign * f(x1), f2 = sign * f(x2);
+            while (hi - lo > kExtremeTolerance) {
+                if (f1 < f2) {
+                    lo = x1;
+                    x1 = x2;
+                    f1 = f2;
+                    x2 = lo + kGolden * (hi - lo);
+                    f2 = sign * f(x2);
+                } else {
+                    hi = x2;
+                    x2 = x1;
+                    f2 = f1;
+                    x1 = hi - kGolden * (hi - lo);
+                    f1 = sign * f(x1);
+                }
+            }
+            x = 0.5L * (lo + hi);
+        }
+        if (x > a && x < b && x > bounds.back()) bounds.push_back(x);
     }
     bounds.push_back(b);
 

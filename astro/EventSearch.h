@@ -26,9 +26,10 @@
 //
 // Positions come from a position source. The search object samples it at 0, 6,
 // 12, 18 and 24 h UT of every UT day it meets and interpolates between (the
-// samples of a day are kept, so neighbouring days share them); an exact search
-// asks the source at every instant it needs (for tests: the interpolation moves
-// no event by more than 0.1 s).
+// samples of a day are kept, so neighbouring days share them; the nutation in
+// right ascension, which moves by under 0.05" a day, is taken once a day); an
+// exact search asks the source at every instant it needs (for tests: the
+// interpolation moves no event by more than 0.1 s).
 #pragma once
 
 #include "astro/TimeFunc.h"
@@ -111,7 +112,7 @@ public:
     TBody Body() const { return body_; }
     const THorizon& Horizon() const { return horizon_; }
 
-    // The place at an instant as the search uses it; exposed for the tests.
+    // The place at an instant as the search uses it.
     struct TState {
         long double HourAngleBase; // apparent sidereal time minus right ascension, degrees
         long double Declination;   // degrees
@@ -121,10 +122,9 @@ public:
 
 private:
     struct TDaySamples {
-        long double Alpha[5]; // unwrapped from the first
+        long double HourAngleBase[5]; // unwrapped from the first
         long double Delta[5];
         long double Threshold[5];
-        long double EquationOfEquinoxes[5];
     };
     const TDaySamples& Samples(long double day);
     TState Exact(TDateTime t) const;
@@ -134,6 +134,8 @@ private:
     TPositionSource source_;
     TPositions positions_;
     std::map<long double, TDaySamples> days_;
+    long double lastDay_ = 0;
+    const TDaySamples* last_ = nullptr;
     int daysSampled_ = 0;
 };
 

@@ -160,8 +160,25 @@ TDateTime CalcRiseSetTransit(bool isSun, int event, TDateTime date, long double 
 
     // The events of the day and of its neighbours; of each kind the one
     // nearest to the day's noon, which is the day's own when it has one.
-    const std::vector<TBodyEvent> events =
-        FindEvents(isSun ? TBody::Sun : TBody::Moon, d0 - 1.0, d0 + 2.0, latitude, longitude);
+    // The three operations of one body for one day and place share one search.
+    struct TLastSearch {
+        bool Valid = false;
+        TDateTime Day = 0;
+        long double Latitude = 0, Longitude = 0;
+        std::vector<TBodyEvent> Events;
+    };
+    thread_local TLastSearch last[2];
+    TLastSearch& memo = last[isSun ? 1 : 0];
+    if (!memo.Valid || memo.Day != d0 || memo.Latitude != latitude ||
+        memo.Longitude != longitude) {
+        memo.Events =
+            FindEvents(isSun ? TBody::Sun : TBody::Moon, d0 - 1.0, d0 + 2.0, latitude, longitude);
+        memo.Valid = true;
+        memo.Day = d0;
+        memo.Latitude = latitude;
+        memo.Longitude = longitude;
+    }
+    const std::vector<TBodyEvent>& events = memo.Events;
     const long double noon = static_cast<long double>(d0) + 0.5L;
     const auto nearest = [&](TEventKind kind, bool& found) {
         long double best = 0;

@@ -548,9 +548,10 @@ void TNKCalendar::FillSunData(TDateTime date, double timeZone) {
     SunEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, offset).Sun, day, offset);
 }
 
-// The events of a local day depend on the place and on the day's stretch of UT;
-// the searches keep the UT days' positions, so that a change of zone or a
-// neighbouring day costs little. A change of place or zone drops the kept days.
+// The events of a local day depend on the place and on the day's stretch of UT
+// (which holds the zone); the searches keep the UT days' positions, so that a
+// change of zone or a neighbouring day costs little. A change of place drops
+// the kept days and events.
 const TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day, long double offset) {
     if (EventsLatitude_ != Latitude_ || EventsLongitude_ != Longitude_) {
         RiseSetDaysComputed_ += MoonSearch_.DaysSampled();
@@ -559,10 +560,6 @@ const TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day, lo
         RecentIntervals_.Clear();
         EventsLatitude_ = Latitude_;
         EventsLongitude_ = Longitude_;
-    }
-    if (EventsOffset_ != offset) {
-        RecentIntervals_.Clear();
-        EventsOffset_ = offset;
     }
     const NKDayEvents::TUtInterval ut = NKDayEvents::LocalDayInUt(day, offset);
     const TIntervalKey key{ut.Start, ut.End};

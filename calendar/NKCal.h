@@ -350,14 +350,13 @@ private:
     // The day's events of the Moon and the Sun.
     NKDayEvents::TLocalEvents MoonEvents_, SunEvents_;
     // The searches keep the positions of the UT days they met; the recent local
-    // days' events are kept for the place (EventsLatitude_, EventsLongitude_)
-    // and zone (EventsOffset_) they were found for.
+    // days' events are kept by their stretch of UT, for the place
+    // (EventsLatitude_, EventsLongitude_) they were found for.
     static constexpr std::size_t kRecentDays = 8;
     TimeFunc::TEventSearch MoonSearch_{TimeFunc::TBody::Moon};
     TimeFunc::TEventSearch SunSearch_{TimeFunc::TBody::Sun};
     NKDayEvents::TRecentDays<TIntervalEvents, 4, TIntervalKey> RecentIntervals_;
     float EventsLatitude_ = 0, EventsLongitude_ = 0;
-    long double EventsOffset_ = 0;
     int RiseSetDaysComputed_ = 0; // UT days of the searches dropped before
     NKDayEvents::TRecentDays<long double, kRecentDays> RecentMinIllumination_;
 };
