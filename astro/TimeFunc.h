@@ -183,13 +183,19 @@ long double CalcMoonIllumination(TDateTime dt);
 //
 // The Moon is taken geocentric, with the book's standard altitude
 // h0 = 0.7275 pi - 34' (pi: the Moon's parallax from its distance at each
-// instant), the Sun's centre at -0.8333 degree; sidereal time is apparent.
+// instant), the Sun's geocentric centre at -0.8333 degree; sidereal time is
+// apparent.
 // Against PyEphem (no refraction, horizon -34', the Moon's topocentric upper
-// limb) at latitudes from 78 S to 78 N over 1900-2100 the Moon's events lie
-// within about 30 s, the Sun's within about 15 s; most of that is the engine's
-// taking dynamical time as UT (no Delta T) and its lower-accuracy theories. A
-// body that passes within a few arcseconds of h0 may be given one crossing pair
-// more or fewer than the reference.
+// limb, the Sun's centre at -0.8333 degree) over local days of 1900-2100 at 20
+// places between 78 S and 78 N, 99% of the events lie within: below 50 degrees
+// of latitude 6 s for the Moon (13 s in 2100, where PyEphem's Delta T has
+// grown) and 4 s for the Sun; at 50-65 degrees 17 s (28 s in 2100) and 6 s;
+// at 65-78 degrees about 50 s (90 s in 2100) and 30 s. The largest come where
+// a pass barely clears the horizon: a slow crossing turns arcseconds of
+// altitude into minutes. The differences come from taking dynamical time as
+// UT (no Delta T), the lower-accuracy theories, the geocentric Sun and the
+// spherical Earth of h0. A body that passes within some tens of arcseconds of
+// h0 may be given one crossing pair more or fewer than the reference.
 
 // isSun: the Sun, otherwise the Moon; event 0 rise, 1 set, 2 transit, any
 // other value gives 0.
