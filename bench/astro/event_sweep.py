@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Sweeps the engine's rises, sets and transits of local days against PyEphem.
 
-    /usr/bin/python3 bench/astro/event_sweep.py build/bench/astro/event_sweep [year-days] [century-step]
+    /usr/bin/python3 bench/astro/event_sweep.py build/bench/astro/event_sweep [year-days] [century-step] [graze]
 
 For places from the equator to 78 degrees north and south, each in its own
 zone, every local day of 2025 (labels: a day that shows an event PyEphem does
@@ -13,7 +13,10 @@ as in tests/astro/event_reference.py, from PyEphem's topocentric altitudes
 of one kind are matched to the nearest within 30 minutes. Prints percentiles
 of the matched differences per latitude band and year, and every day whose
 count of a kind differs, with the closest approach of that body's altitude
-extreme to the threshold on that day (the margin, arcseconds).
+extreme to the threshold on that day (the margin, arcseconds). With `graze`,
+the places are those from 65 to 70 degrees north and south, every day of 2025
+(the Moon's standstill brings many passes that barely clear the horizon), and
+the days are also counted by the Moon's margin.
 """
 import datetime as dt
 import math
@@ -40,6 +43,9 @@ PLACES = [
     ('Troll', -72.01, 2.53, 0), ('Longyearbyen', 78.22, 15.63, 1),
     ('McMurdo', -77.85, 166.68, 12),
 ]
+GRAZE_PLACES = [('%d %s' % (abs(lat), 'N' if lat > 0 else 'S'), lat, lon, zone)
+                for lat in (65, 66, 67, 68, 69, 70, -65, -66, -67, -68, -69, -70)
+                for lon, zone in ((20.0, 1),)]
 BANDS = [(0, 25), (25, 50), (50, 65), (65, 72), (72, 80)]
 KINDS = ['moonrise', 'moonset', 'Moon transit', 'sunrise', 'sunset', 'Sun transit']
 
@@ -76,13 +82,14 @@ def main():
     tool = sys.argv[1]
     year_step = int(sys.argv[2]) if len(sys.argv) > 2 else 1
     century_step = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    graze = len(sys.argv) > 4 and sys.argv[4] == 'graze'
     days = []
-    for name, lat, lon, zone in PLACES:
+    for name, lat, lon, zone in (GRAZE_PLACES if graze else PLACES):
         d = dt.date(2025, 1, 1)
         while d.year == 2025:
             days.append((name, lat, lon, zone, (d.year, d.month, d.day)))
             d += dt.timedelta(days=year_step)
-        for year in (1900, 1950, 2000, 2050, 2100):
+        for year in (() if graze else (1900, 1950, 2000, 2050, 2100)):
             d = dt.date(year, 1, 1)
             while d.year == year:
                 if year != 2025:
@@ -95,9 +102,16 @@ def main():
     stats = {}      # (band, year, body) -> differences
     mismatches = []  # label-level
     extra = missing = 0
+    by_margin = {}  # Moon margin bound -> [days, days whose Moon counts differ]
     for (name, lat, lon, zone, day), line in zip(days, lines):
         engine = [[float(x) for x in part.split(',') if x] for part in line.split('|')]
         expected, margins = reference(lat, lon, zone, day)
+        moon_differs = any(len(engine[k]) != len(expected[k]) for k in range(3))
+        for bound in (5, 10, 30, 60, 300):
+            if margins[0] is not None and margins[0] < bound:
+                row = by_margin.setdefault(bound, [0, 0])
+                row[0] += 1
+                row[1] += moon_differs
         for k in range(6):
             body = k // 3
             e, r = engine[k], expected[k]
@@ -135,6 +149,9 @@ def main():
     for row in mismatches:
         print('  %-12s %+g %d-%02d-%02d %-12s %d %d  %.1f"' % (row[0], row[1], row[2][0], row[2][1],
               row[2][2], row[3], row[4], row[5], row[6]))
+    for bound in sorted(by_margin):
+        print('days whose Moon passes within %d" of the threshold: %d, with a count that differs: %d'
+              % (bound, by_margin[bound][0], by_margin[bound][1]))
     print('%d local days' % len(days))
 
 
