@@ -27,7 +27,7 @@
 // Positions come from a position source. The search object samples it at 0, 6,
 // 12, 18 and 24 h UT of every UT day it meets and interpolates between (the
 // samples of a day are kept, so neighbouring days share them; the nutation in
-// right ascension, which moves by under 0.05" a day, is taken once a day); an
+// right ascension, which moves by under 0.1" a day, is taken at noon); an
 // exact search asks the source at every instant it needs (for tests: the
 // interpolation moves no event by more than 0.1 s).
 #pragma once
