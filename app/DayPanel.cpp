@@ -11,25 +11,48 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <vector>
+
 namespace {
 void dayError() {
     platform::services().messageBox->Show(QStringLiteral("Day error, please choose day manually"));
 }
 } // namespace
 
+namespace orbelin {
+QString EventListText(const QString& kind, const std::vector<double>& instants) {
+    if (instants.size() < 2)
+        return {};
+    QString list;
+    for (std::size_t i = 0; i < instants.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == instants.size() ? QStringLiteral(" och ") : QStringLiteral(", ");
+        list += TimeText(instants[i]);
+    }
+    return kind + QLatin1Char(' ') + list;
+}
+} // namespace orbelin
+
 void TForm1::ShowDayTimes() {
-    // Each label shows its event's time of day, or "-" when that event does not
-    // happen on the chosen local day: a day may have a moonset but no moonrise.
-    const auto show = [](QLabel* label, bool happens, double instant) {
-        orbelin::SetLabelText(label, happens ? orbelin::TimeText(instant) : QStringLiteral("-"));
+    // Each label shows the first such event of the chosen local day, or "-" when
+    // that event does not happen on it: a day may have a moonset but no
+    // moonrise. A day with two or more events of a kind (two moonsets near
+    // midsummer in the far north) names them all in the label's tooltip.
+    using TimeFunc::TEventKind;
+    const auto show = [](QLabel* label, const NKDayEvents::TLocalEvents& events, TEventKind kind,
+                         const QString& name) {
+        const std::vector<double>& all = events.All(kind);
+        orbelin::SetLabelText(label, all.empty() ? QStringLiteral("-")
+                                                 : orbelin::TimeText(all.front()));
+        label->setToolTip(orbelin::EventListText(name, all));
     };
     const TNKCalendar& c = *NKCalendar;
-    show(uppgang, c.HasMoonRise(), c.MoonRise());
-    show(nedgang, c.HasMoonSet(), c.MoonSet());
-    show(hogstupp, c.HasMoonTransit(), c.MoonTransit());
-    show(soluppgang, c.HasSunRise(), c.SunRise());
-    show(solnedgang, c.HasSunSet(), c.SunSet());
-    show(solhogstupp, c.HasSunTransit(), c.SunTransit());
+    show(uppgang, c.MoonEvents(), TEventKind::Rise, QStringLiteral("Månens uppgång"));
+    show(nedgang, c.MoonEvents(), TEventKind::Set, QStringLiteral("Månens nedgång"));
+    show(hogstupp, c.MoonEvents(), TEventKind::Transit, QStringLiteral("Månen står som högst"));
+    show(soluppgang, c.SunEvents(), TEventKind::Rise, QStringLiteral("Solens uppgång"));
+    show(solnedgang, c.SunEvents(), TEventKind::Set, QStringLiteral("Solens nedgång"));
+    show(solhogstupp, c.SunEvents(), TEventKind::Transit, QStringLiteral("Solen står som högst"));
 }
 
 void TForm1::CalendarChange() {

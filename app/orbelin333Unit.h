@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -253,4 +254,8 @@ void SetTimerEnabled(QTimer* timer, bool on);
 // The time of day of a date-time (a rise, set or transit instant of the
 // calendar's record) in the locale's format with seconds.
 QString TimeText(double dateTime);
+// The tooltip of a time label whose day holds two or more events of its kind:
+// the kind's name and every time, "Månens nedgång 00:13:40 och 23:49:13"
+// ("a, b och c" for three); empty for fewer than two.
+QString EventListText(const QString& kind, const std::vector<double>& instants);
 } // namespace orbelin

@@ -1,33 +1,33 @@
 // Rising, transit and setting of the Sun and the Moon, and the Moon's
 // topocentric place. Meeus, "Astronomical Algorithms", chapters 15, 11 and 40.
 //
-// Departures from the book's single pass of chapter 15, all for the Moon's sake:
+// The day's events come from the search over an interval (EventSearch.h): the
+// book's interpolation from three 0h positions gives one answer per UT day and
+// fails where the Moon or the Sun passes near the horizon at high latitudes.
+// The book's single day of chapter 15 stays as RiseSetFractions, with these
+// departures, all for the Moon's sake:
 //   - the correction step repeats until it moves the fraction by under 1e-5
 //     day (at most 10 times): the Moon moves some 13 degrees a day against the
 //     stars, and one step leaves errors of about a minute;
-//   - the Moon's positions are geocentric, as the book's h0 = 0.7275 pi - 34'
-//     expects (that h0 already holds the parallax; topocentric positions would
-//     count it twice);
 //   - a repeated correction that carries rise or set outside (-1, 2) days means
 //     that the body does not cross the horizon that day: where the crossing
 //     only grazes h0, the step divides by the sine of a tiny hour angle.
 
 #include "astro/Constants.h"
+#include "astro/EventSearch.h"
 #include "astro/PeriodicTerms.h"
 #include "astro/TimeFunc.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 namespace TimeFunc {
 
 using namespace detail;
 
 namespace {
-
-constexpr long double kSunStandardAltitude = -0.8333L;
-constexpr long double kMoonParallaxFactor = 0.7275L;
-constexpr long double kHorizontalRefraction = 0.5666666666666667L; // 34'
 
 // A correction below this, in days (about 0.9 s), ends the repetition.
 constexpr long double kConvergence = 0.00001L;
@@ -203,37 +203,54 @@ TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections) {
 TDateTime CalcRiseSetTransit(bool isSun, int event, TDateTime date, long double latitude,
                              long double longitude) {
     if (event < 0 || event > 2) return 0.0;
-
-    TRiseSetDay day{};
-    day.Latitude = latitude;
-    day.Longitude = longitude;
-    if (isSun) {
-        day.H0 = kSunStandardAltitude;
-    } else {
-        // The parallax at the requested instant, not at 0h of the day.
-        TBodyPosition now{};
-        MoonPosition(now, date);
-        Topocentric(now, date, latitude, longitude, 0.0L);
-        day.H0 = kMoonParallaxFactor * now.Parallax - kHorizontalRefraction;
-    }
-
     const TDateTime d0 = std::trunc(date);
-    day.Theta0 = GreenwichSiderealTime(d0);
-    void (*position)(TBodyPosition&, TDateTime) = isSun ? SunPosition : MoonPosition;
-    position(day.P1, d0 - 1.0);
-    position(day.P2, d0);
-    position(day.P3, d0 + 1.0);
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(d0)) return d0;
 
-    const TRiseSetFractions f = RiseSetFractions(day);
-    const long double base = d0;
-    switch (event) {
-    case 0:
-        return static_cast<TDateTime>(base + f.Rise);
-    case 1:
-        return static_cast<TDateTime>(base + f.Set);
-    default:
-        return static_cast<TDateTime>(base + f.Transit);
+    // The events of the day and of its neighbours; of each kind the one
+    // nearest to the day's noon, which is the day's own when it has one.
+    // The three operations of one body for one day and place share one search.
+    struct TLastSearch {
+        bool Valid = false;
+        TDateTime Day = 0;
+        long double Latitude = 0, Longitude = 0;
+        std::vector<TBodyEvent> Events;
+    };
+    thread_local TLastSearch last[2];
+    TLastSearch& memo = last[isSun ? 1 : 0];
+    if (!memo.Valid || memo.Day != d0 || memo.Latitude != latitude ||
+        memo.Longitude != longitude) {
+        memo.Events =
+            FindEvents(isSun ? TBody::Sun : TBody::Moon, d0 - 1.0, d0 + 2.0, latitude, longitude);
+        memo.Valid = true;
+        memo.Day = d0;
+        memo.Latitude = latitude;
+        memo.Longitude = longitude;
     }
+    const std::vector<TBodyEvent>& events = memo.Events;
+    const long double noon = static_cast<long double>(d0) + 0.5L;
+    const auto nearest = [&](TEventKind kind, bool& found) {
+        long double best = 0;
+        found = false;
+        for (const TBodyEvent& e : events) {
+            if (e.Kind != kind) continue;
+            if (!found || std::fabs(e.Instant - noon) < std::fabs(best - noon)) best = e.Instant;
+            found = true;
+        }
+        return best;
+    };
+    bool hasTransit = false;
+    const long double transit = nearest(TEventKind::Transit, hasTransit);
+    const TDateTime transitOrDay = hasTransit ? static_cast<TDateTime>(transit) : d0;
+    if (event == 2) return transitOrDay;
+
+    const bool crosses = std::any_of(events.begin(), events.end(), [&](const TBodyEvent& e) {
+        return e.Kind != TEventKind::Transit && e.Instant >= d0 && e.Instant < d0 + 1.0;
+    });
+    if (!crosses) return transitOrDay;
+    bool found = false;
+    const long double instant =
+        nearest(event == 0 ? TEventKind::Rise : TEventKind::Set, found);
+    return found ? static_cast<TDateTime>(instant) : transitOrDay;
 }
 
 TDateTime CalcSunRise(TDateTime date, long double latitude, long double longitude) {

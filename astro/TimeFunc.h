@@ -180,15 +180,29 @@ long double CalcMoonIllumination(TDateTime dt);
 // Rising, transit and setting (Meeus chapter 15)
 //
 // For the day Int(date) (0h UT) and a place (latitude north positive, longitude
-// WEST positive, degrees) each operation gives one event as a date-time in UT.
-// A body that neither rises nor sets that day gives rise == set (that value is
-// then no crossing of the horizon); the transit is always computed. Results lie
-// within (-1, 2) days of 0h of the day: a rise or set that falls on the
-// neighbouring day (the Moon skips one a month) is returned as such.
+// WEST positive, degrees) each operation gives one event as a date-time in UT,
+// from the search for every event in an interval (astro/EventSearch.h): of the
+// events of that kind in the UT days before, at and after the day, the one
+// nearest to the day's noon, which is the day's own whenever it has one (the
+// Moon skips one rise, set and transit a month: then the neighbouring day's).
+// A body that does not cross the horizon in the UT day gives
+// rise == set == transit. A place that is no number gives 0h of the day.
 //
 // The Moon is taken geocentric, with the book's standard altitude
-// h0 = 0.7275 pi - 34' (pi: the Moon's parallax at date), and the correction is
-// repeated until it is below 1e-5 day (at most 10 times).
+// h0 = 0.7275 pi - 34' (pi: the Moon's parallax from its distance at each
+// instant), the Sun's geocentric centre at -0.8333 degree; sidereal time is
+// apparent.
+// Against PyEphem (no refraction, horizon -34', the Moon's topocentric upper
+// limb, the Sun's centre at -0.8333 degree) over local days of 1900-2100 at 20
+// places between 78 S and 78 N, 99% of the events lie within: below 50 degrees
+// of latitude 6 s for the Moon (13 s in 2100, where PyEphem's Delta T has
+// grown) and 4 s for the Sun; at 50-65 degrees 17 s (28 s in 2100) and 6 s;
+// at 65-78 degrees about 50 s (90 s in 2100) and 30 s. The largest come where
+// a pass barely clears the horizon: a slow crossing turns arcseconds of
+// altitude into minutes. The differences come from taking dynamical time as
+// UT (no Delta T), the lower-accuracy theories, the geocentric Sun and the
+// spherical Earth of h0. A body that passes within some tens of arcseconds of
+// h0 may be given one crossing pair more or fewer than the reference.
 
 // isSun: the Sun, otherwise the Moon; event 0 rise, 1 set, 2 transit, any
 // other value gives 0.

@@ -6,36 +6,20 @@
 
 namespace NKDayEvents {
 
-namespace {
+using TimeFunc::TEventKind;
 
-struct TPick {
-    bool Found = false;
-    bool OwnDay = false; // the answer lies in the UT day that gave it
-    long double Local = 0;
-};
-
-// One event of the local day from the three UT days' answers; `member` picks
-// rise, set or transit, `crossing` tells that the event is a horizon crossing.
-TPick Pick(const std::array<TUtEvents, 3>& utDays, TDateTime TUtEvents::*member, bool crossing,
-           double localDay, long double offset) {
-    TPick best;
-    for (std::size_t i = 0; i < utDays.size(); ++i) {
-        const TUtEvents& ut = utDays[i];
-        if (crossing && ut.Rise == ut.Set)
-            continue; // the body does not cross the horizon that UT day
-        const long double instant = ut.*member;
-        const long double local = instant + offset;
-        if (std::floor(local) != localDay)
-            continue;
-        const double utDay = localDay - 1 + static_cast<double>(i);
-        const bool own = std::floor(instant) == utDay;
-        if (!best.Found || (own && !best.OwnDay) || (own == best.OwnDay && local < best.Local))
-            best = {true, own, local};
-    }
-    return best;
+TUtInterval LocalDayInUt(double localDay, long double offset) {
+    const long double day = localDay;
+    return {static_cast<TDateTime>(day - offset), static_cast<TDateTime>(day + 1 - offset)};
 }
 
-} // namespace
+const std::vector<TDateTime>& TLocalEvents::All(TEventKind kind) const {
+    switch (kind) {
+    case TEventKind::Rise: return Rises;
+    case TEventKind::Set: return Sets;
+    default: return Transits;
+    }
+}
 
 TDateTime CalendarDateTime(long double instant) {
     if (instant >= 0)
@@ -49,19 +33,38 @@ TDateTime CalendarDateTime(long double instant) {
     return NKUtils::ComposeDateTime(day, time);
 }
 
-TLocalEvents LocalDayEvents(const std::array<TUtEvents, 3>& utDays, double localDay,
+long double ContinuousInstant(TDateTime dt) {
+    return static_cast<long double>(NKUtils::DatePart(dt)) + NKUtils::TimePart(dt);
+}
+
+TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
                             long double offset) {
-    const TDateTime none = localDay; // 00:00 of the local day
-    const TPick rise = Pick(utDays, &TUtEvents::Rise, true, localDay, offset);
-    const TPick set = Pick(utDays, &TUtEvents::Set, true, localDay, offset);
-    const TPick transit = Pick(utDays, &TUtEvents::Transit, false, localDay, offset);
+    const TUtInterval ut = LocalDayInUt(localDay, offset);
     TLocalEvents e;
-    e.HasRise = rise.Found;
-    e.HasSet = set.Found;
-    e.HasTransit = transit.Found;
-    e.Rise = rise.Found ? CalendarDateTime(rise.Local) : none;
-    e.Set = set.Found ? CalendarDateTime(set.Local) : none;
-    e.Transit = transit.Found ? CalendarDateTime(transit.Local) : none;
+    for (const TimeFunc::TBodyEvent& event : utEvents) {
+        const TDateTime instant = event.Instant;
+        if (instant < ut.Start || instant >= ut.End)
+            continue;
+        // The time of day counted from the day's own 00:00, kept below 24:00.
+        double timeOfDay = instant - ut.Start;
+        if (timeOfDay >= 1)
+            timeOfDay = std::nextafter(1.0, 0.0);
+        if (timeOfDay < 0)
+            timeOfDay = 0;
+        const TDateTime local = NKUtils::ComposeDateTime(localDay, timeOfDay);
+        switch (event.Kind) {
+        case TEventKind::Rise: e.Rises.push_back(local); break;
+        case TEventKind::Set: e.Sets.push_back(local); break;
+        case TEventKind::Transit: e.Transits.push_back(local); break;
+        }
+    }
+    const TDateTime none = localDay; // 00:00 of the local day
+    e.HasRise = !e.Rises.empty();
+    e.HasSet = !e.Sets.empty();
+    e.HasTransit = !e.Transits.empty();
+    e.Rise = e.HasRise ? e.Rises.front() : none;
+    e.Set = e.HasSet ? e.Sets.front() : none;
+    e.Transit = e.HasTransit ? e.Transits.front() : none;
     return e;
 }
 

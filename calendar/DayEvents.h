@@ -1,49 +1,46 @@
-// The rise, set and transit of one body on one local day, picked from the
-// engine's answers for whole UT days, and the small store of recent UT days
-// that lets the calendar ask the engine once per place and UT day.
+// The rises, sets and transits of one body on one local day, and the small
+// store of recent values the calendar keeps.
 //
-// The engine answers for the UT day that starts at 0 h UT: one rise, one set
-// and one transit, in UT, as a continuous count of days (the instant k + f for
-// UT day k, f usually in [0, 1); a day that holds no rise or set answers with
-// the neighbouring day's, and a day on which the body does not cross the
-// horizon answers rise == set). A local day, seen from UT, overlaps two UT days
-// (three with the largest offsets), so its events come from the UT days before,
-// at and after it.
+// A local day [D 00:00, D+1 00:00) in a zone `offset` days east of Greenwich
+// is the stretch of UT [D - offset, D + 1 - offset); the engine's search gives
+// every event in it, and the day keeps them all, in zone time.
 #pragma once
 
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace NKDayEvents {
 
 using TimeFunc::TDateTime;
 
-// The engine's rise, set and transit of one body for one UT day: UT instants,
-// continuous days (k + f, also for days before 1899-12-30).
-struct TUtEvents {
-    TDateTime Rise = 0, Set = 0, Transit = 0;
+// The local day `localDay` (a day number of the program's date-time,
+// 0 = 1899-12-30) of a zone `offset` days east, as continuous UT instants.
+struct TUtInterval {
+    TDateTime Start, End;
 };
+TUtInterval LocalDayInUt(double localDay, long double offset);
 
-// The events of one body on one local day. An instant that happens is a
-// date-time of the local day in the program's encoding (its day part is the
-// local day, its time part the time of day, also before 1899-12-30); one that
-// does not happen holds 00:00 of the local day.
+// The events of one body on one local day. Every instant is a date-time of
+// the local day in the program's encoding (its day part is the local day, its
+// time part the time of day, also before 1899-12-30). Rise, Set and Transit
+// are the first of their kind, or 00:00 of the day when the day has none; the
+// lists hold every one, in time order.
 struct TLocalEvents {
     TDateTime Rise = 0, Set = 0, Transit = 0;
     bool HasRise = false, HasSet = false, HasTransit = false;
+    std::vector<TDateTime> Rises, Sets, Transits;
+
+    // The list of one kind.
+    const std::vector<TDateTime>& All(TimeFunc::TEventKind kind) const;
 };
 
-// The events of local day `localDay` (a day number of the program's date-time,
-// 0 = 1899-12-30) for a zone `offset` days east of Greenwich (hours / 24), from
-// the engine's answers for the UT days localDay - 1, localDay and localDay + 1.
-// A UT day whose rise equals its set gives neither. Each answer is moved to
-// local time; the one whose local date is the day is the day's event. Where two
-// answers fall on the day (a UT day that answers with its neighbour's event),
-// the one that lies in its own UT day wins, then the earlier. No answer on the
-// day: the day has no such event.
-TLocalEvents LocalDayEvents(const std::array<TUtEvents, 3>& utDays, double localDay,
+// The local day's record from the engine's events in its UT interval (UT
+// instants, continuous days); events outside the interval are left out.
+TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
                             long double offset);
 
 // A continuous instant (days since 1899-12-30 00:00 counted forward throughout)
@@ -51,17 +48,20 @@ TLocalEvents LocalDayEvents(const std::array<TUtEvents, 3>& utDays, double local
 // taken positive, the time of day.
 TDateTime CalendarDateTime(long double instant);
 
-// The values of the last N UT days asked for; a new day replaces the oldest.
-template <class TValue, std::size_t N>
+// The program's date-time as a continuous instant (the inverse of CalendarDateTime).
+long double ContinuousInstant(TDateTime dt);
+
+// The values of the last N keys asked for; a new key replaces the oldest.
+template <class TValue, std::size_t N, class TKey = double>
 class TRecentDays {
 public:
-    const TValue* Find(double day) const {
+    const TValue* Find(const TKey& day) const {
         for (std::size_t i = 0; i < count_; ++i)
             if (days_[i] == day)
                 return &values_[i];
         return nullptr;
     }
-    const TValue& Put(double day, const TValue& value) {
+    const TValue& Put(const TKey& day, const TValue& value) {
         const std::size_t i = next_;
         days_[i] = day;
         values_[i] = value;
@@ -73,7 +73,7 @@ public:
     void Clear() { count_ = next_ = 0; }
 
 private:
-    std::array<double, N> days_{};
+    std::array<TKey, N> days_{};
     std::array<TValue, N> values_{};
     std::size_t count_ = 0, next_ = 0;
 };

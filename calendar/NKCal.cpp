@@ -362,15 +362,17 @@ void TNKCalendar::Recalculate(double timeZone) {
     update();
 }
 
-// The engine is asked here, in FillSunData and in UtDaysAround only. The Moon's
-// distance takes SelectedDate as it is, as if its wall-clock time of day were
-// Universal Time. The rise, set and transit shown are those of the local day:
-// the zone's offset (hours east) turns the engine's UT answers for the UT days
-// around it into zone time, and the day keeps the ones that fall on it.
+// The engine is asked here, in FillSunData and in LocalDayEventsOf only. The
+// selected date-time is the zone's clock: the distances are taken at its
+// instant, converted to UT, and the illuminated fraction at 00:00 of the local
+// day. The rise, set and transit shown are those found in the local day itself,
+// UT [day - offset, day + 1 - offset).
 void TNKCalendar::FillMoonData(TDateTime date, double timeZone) {
     using namespace TimeFunc;
-    MoonDistance_ = CalcMoonDistance(date);
+    const long double offset = timeZone != 0 ? timeZone * (1.0L / 24) : 0;
     const double day = DatePart(date);
+    MoonDistance_ =
+        CalcMoonDistance(static_cast<TDateTime>(NKDayEvents::ContinuousInstant(date) - offset));
     const long double prev = MinIlluminationOf(day - 1);
     const long double cur = MinIlluminationOf(day);
     const long double next = MinIlluminationOf(day + 1);
@@ -378,64 +380,42 @@ void TNKCalendar::FillMoonData(TDateTime date, double timeZone) {
         MoonPhase_ = next > cur ? 0 : 3;
     else
         MoonPhase_ = next >= cur ? 1 : 2;
-    const long double offset = timeZone != 0 ? timeZone * (1.0L / 24) : 0;
-    const NKDayEvents::TLocalEvents e = LocalEventsOf(&TUtDayEvents::Moon, day, offset);
-    MoonRise_ = e.Rise;
-    MoonSet_ = e.Set;
-    MoonTransit_ = e.Transit;
-    HasMoonRise_ = e.HasRise;
-    HasMoonSet_ = e.HasSet;
-    HasMoonTransit_ = e.HasTransit;
-    MoonIllumination_ = CalcMoonIllumination(static_cast<TDateTime>(day + offset));
+    MoonEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, offset).Moon, day, offset);
+    MoonIllumination_ = CalcMoonIllumination(static_cast<TDateTime>(day - offset));
 }
 
 void TNKCalendar::FillSunData(TDateTime date, double timeZone) {
     using namespace TimeFunc;
-    SunDistance_ = CalcSunDistance(date) * kKmPerAu;
-    const double day = DatePart(date);
     const long double offset = timeZone != 0 ? timeZone * (1.0L / 24) : 0;
-    const NKDayEvents::TLocalEvents e = LocalEventsOf(&TUtDayEvents::Sun, day, offset);
-    SunRise_ = e.Rise;
-    SunSet_ = e.Set;
-    SunTransit_ = e.Transit;
-    HasSunRise_ = e.HasRise;
-    HasSunSet_ = e.HasSet;
-    HasSunTransit_ = e.HasTransit;
+    SunDistance_ =
+        CalcSunDistance(static_cast<TDateTime>(NKDayEvents::ContinuousInstant(date) - offset)) *
+        kKmPerAu;
+    const double day = DatePart(date);
+    SunEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, offset).Sun, day, offset);
 }
 
-// A UT day's events depend on the place and the day only: each is asked for
-// 0 h UT of the day (the day number itself, whose integer part is the day also
-// before 1899-12-30), which is also where the Moon's parallax is taken.
-std::array<TNKCalendar::TUtDayEvents, 3> TNKCalendar::UtDaysAround(double day) {
-    using namespace TimeFunc;
+// The events of a local day depend on the place and on the day's stretch of UT
+// (which holds the zone); the searches keep the UT days' positions, so that a
+// change of zone or a neighbouring day costs little. A change of place drops
+// the kept days and events.
+const TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day, long double offset) {
     if (EventsLatitude_ != Latitude_ || EventsLongitude_ != Longitude_) {
-        RecentEvents_.Clear();
+        RiseSetDaysComputed_ += MoonSearch_.DaysSampled();
+        MoonSearch_.Clear();
+        SunSearch_.Clear();
+        RecentIntervals_.Clear();
         EventsLatitude_ = Latitude_;
         EventsLongitude_ = Longitude_;
     }
+    const NKDayEvents::TUtInterval ut = NKDayEvents::LocalDayInUt(day, offset);
+    const TIntervalKey key{ut.Start, ut.End};
+    if (const TIntervalEvents* known = RecentIntervals_.Find(key))
+        return *known;
     const long double lat = Latitude_, lon = Longitude_;
-    std::array<TUtDayEvents, 3> result;
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        const double utDay = day - 1 + static_cast<double>(i);
-        if (const TUtDayEvents* known = RecentEvents_.Find(utDay)) {
-            result[i] = *known;
-            continue;
-        }
-        TUtDayEvents e;
-        e.Moon = {CalcMoonRise(utDay, lat, lon), CalcMoonSet(utDay, lat, lon),
-                  CalcMoonTransit(utDay, lat, lon)};
-        e.Sun = {CalcSunRise(utDay, lat, lon), CalcSunSet(utDay, lat, lon),
-                 CalcSunTransit(utDay, lat, lon)};
-        ++RiseSetDaysComputed_;
-        result[i] = RecentEvents_.Put(utDay, e);
-    }
-    return result;
-}
-
-NKDayEvents::TLocalEvents TNKCalendar::LocalEventsOf(NKDayEvents::TUtEvents TUtDayEvents::*body,
-                                                     double day, long double offset) {
-    const std::array<TUtDayEvents, 3> ut = UtDaysAround(day);
-    return NKDayEvents::LocalDayEvents({ut[0].*body, ut[1].*body, ut[2].*body}, day, offset);
+    TIntervalEvents e;
+    e.Moon = MoonSearch_.Events(ut.Start, ut.End, lat, lon);
+    e.Sun = SunSearch_.Events(ut.Start, ut.End, lat, lon);
+    return RecentIntervals_.Put(key, e);
 }
 
 long double TNKCalendar::MinIlluminationOf(double day) {

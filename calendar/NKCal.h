@@ -13,6 +13,8 @@
 //  - Recalculate's timeZone is hours EAST of Greenwich (local = UT + timeZone);
 //    the internal calls pass 0, so the record holds the events of the UT day
 //    until the owner recalculates with its zone;
+//  - the selected date-time is the zone's clock: its day is the local day and
+//    its time of day a local time;
 //  - weekday numbers run 1 = Sunday ... 7 = Saturday; TDayOfWeek runs dowSunday = 0.
 //  - "now" (the date taken at creation and today's cell) is platform::services().clock.
 #pragma once
@@ -28,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QDataStream;
 
@@ -180,34 +183,44 @@ public:
 
     // --- per-day data ----------------------------------------------------------
     // Recomputes everything for SelectedDate and puts the current cell on the day.
-    // timeZone: hours east of Greenwich; the six rise, set and transit instants are
+    // timeZone: hours east of Greenwich; the rise, set and transit instants are
     // the events of the local day (SelectedDate's day in that zone), in zone time.
     virtual void Recalculate(double timeZone);
 
-    long double MoonDistance() const { return MoonDistance_; }         // km, at SelectedDate
-    long double MoonIllumination() const { return MoonIllumination_; } // 0..1
+    // km, at SelectedDate's clock time on its local day
+    long double MoonDistance() const { return MoonDistance_; }
+    // 0..1, at 00:00 of the local day
+    long double MoonIllumination() const { return MoonIllumination_; }
     std::uint8_t MoonPhase() const { return MoonPhase_; } // 0 new, 1 waxing, 2 full, 3 waning
-    TDateTime MoonRise() const { return MoonRise_; }
-    TDateTime MoonSet() const { return MoonSet_; }
-    TDateTime MoonTransit() const { return MoonTransit_; }
-    long double SunDistance() const { return SunDistance_; } // km
-    TDateTime SunRise() const { return SunRise_; }
-    TDateTime SunSet() const { return SunSet_; }
-    TDateTime SunTransit() const { return SunTransit_; }
+    // The first rise, set and transit of the local day.
+    TDateTime MoonRise() const { return MoonEvents_.Rise; }
+    TDateTime MoonSet() const { return MoonEvents_.Set; }
+    TDateTime MoonTransit() const { return MoonEvents_.Transit; }
+    long double SunDistance() const { return SunDistance_; } // km, at the instant MoonDistance takes
+    TDateTime SunRise() const { return SunEvents_.Rise; }
+    TDateTime SunSet() const { return SunEvents_.Set; }
+    TDateTime SunTransit() const { return SunEvents_.Transit; }
     // Whether each event happens on the selected local day. The Moon skips one
     // rise, set and transit a month; near the poles the Sun or the Moon may not
     // cross the horizon for days. An event that does not happen leaves its
     // instant at 00:00 of the day.
-    bool HasMoonRise() const { return HasMoonRise_; }
-    bool HasMoonSet() const { return HasMoonSet_; }
-    bool HasMoonTransit() const { return HasMoonTransit_; }
-    bool HasSunRise() const { return HasSunRise_; }
-    bool HasSunSet() const { return HasSunSet_; }
-    bool HasSunTransit() const { return HasSunTransit_; }
-    // How many UT days' rise, set and transit the calendar has asked the engine
-    // for since its creation. A UT day's events do not depend on the zone: the
-    // last few days of the current place are kept, and a change of place drops them.
-    int RiseSetDaysComputed() const { return RiseSetDaysComputed_; }
+    bool HasMoonRise() const { return MoonEvents_.HasRise; }
+    bool HasMoonSet() const { return MoonEvents_.HasSet; }
+    bool HasMoonTransit() const { return MoonEvents_.HasTransit; }
+    bool HasSunRise() const { return SunEvents_.HasRise; }
+    bool HasSunSet() const { return SunEvents_.HasSet; }
+    bool HasSunTransit() const { return SunEvents_.HasTransit; }
+    // Every event of the local day, of each kind in time order: a day can hold
+    // two moonsets at high latitudes, or two of the Sun's transits in a zone
+    // that puts them near midnight.
+    const NKDayEvents::TLocalEvents& MoonEvents() const { return MoonEvents_; }
+    const NKDayEvents::TLocalEvents& SunEvents() const { return SunEvents_; }
+    // How many UT days' positions the calendar has asked the engine for since its
+    // creation. They do not depend on the zone: the days of the current place are
+    // kept, and a change of place drops them.
+    int RiseSetDaysComputed() const {
+        return RiseSetDaysComputed_ + MoonSearch_.DaysSampled();
+    }
 
     std::uint16_t DayOfYear() const { return DayOfYear_; }
     std::uint16_t WeekOfYear() const { return WeekOfYear_; }
@@ -283,15 +296,16 @@ private:
     // Column width and row height from the client size: seven of each with six lines between.
     void ApplySizeRule(QSize client);
 
-    // The engine's rise, set and transit of both bodies for one UT day.
-    struct TUtDayEvents {
-        NKDayEvents::TUtEvents Moon, Sun;
+    // The engine's events of both bodies in one stretch of UT.
+    struct TIntervalEvents {
+        std::vector<TimeFunc::TBodyEvent> Moon, Sun;
     };
-    // The events of the UT days before, at and after a day, at the current place.
-    std::array<TUtDayEvents, 3> UtDaysAround(double day);
-    // One body's events of local day `day` in a zone `offset` days east.
-    NKDayEvents::TLocalEvents LocalEventsOf(NKDayEvents::TUtEvents TUtDayEvents::*body, double day,
-                                            long double offset);
+    struct TIntervalKey {
+        TDateTime Start = 0, End = 0;
+        friend bool operator==(const TIntervalKey&, const TIntervalKey&) = default;
+    };
+    // The events of local day `day` in a zone `offset` days east at the current place.
+    const TIntervalEvents& LocalDayEventsOf(double day, long double offset);
     // DailyMinIllumination of a day, kept for the last few days asked.
     long double MinIlluminationOf(double day);
 
@@ -314,30 +328,28 @@ private:
     long double MoonDistance_ = 0;
     long double MoonIllumination_ = 0;
     std::uint8_t MoonPhase_ = 0;
-    TDateTime MoonRise_ = 0;
-    TDateTime MoonSet_ = 0;
-    TDateTime MoonTransit_ = 0;
     bool SaturdayAsSunday_ = false;
     std::uint8_t Season_ = 0;
     int SpringStart_ = 0;
     TDayOfWeek StartOfWeek_ = dowSunday;
     int SummerStart_ = 0;
     long double SunDistance_ = 0;
-    TDateTime SunRise_ = 0;
-    TDateTime SunSet_ = 0;
-    TDateTime SunTransit_ = 0;
     TCalendarColors* TextColors_ = nullptr;
     bool Updating_ = false;
     std::uint16_t WeekOfYear_ = 0;
     int WinterStart_ = 0;
     std::uint8_t ZodiacSign_ = 0;
 
-    bool HasMoonRise_ = false, HasMoonSet_ = false, HasMoonTransit_ = false;
-    bool HasSunRise_ = false, HasSunSet_ = false, HasSunTransit_ = false;
-    // The recent UT days of the place (EventsLatitude_, EventsLongitude_).
+    // The day's events of the Moon and the Sun.
+    NKDayEvents::TLocalEvents MoonEvents_, SunEvents_;
+    // The searches keep the positions of the UT days they met; the recent local
+    // days' events are kept by their stretch of UT, for the place
+    // (EventsLatitude_, EventsLongitude_) they were found for.
     static constexpr std::size_t kRecentDays = 8;
-    NKDayEvents::TRecentDays<TUtDayEvents, kRecentDays> RecentEvents_;
+    TimeFunc::TEventSearch MoonSearch_{TimeFunc::TBody::Moon};
+    TimeFunc::TEventSearch SunSearch_{TimeFunc::TBody::Sun};
+    NKDayEvents::TRecentDays<TIntervalEvents, 4, TIntervalKey> RecentIntervals_;
     float EventsLatitude_ = 0, EventsLongitude_ = 0;
-    int RiseSetDaysComputed_ = 0;
+    int RiseSetDaysComputed_ = 0; // UT days of the searches dropped before
     NKDayEvents::TRecentDays<long double, kRecentDays> RecentMinIllumination_;
 };

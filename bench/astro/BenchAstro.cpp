@@ -1,6 +1,7 @@
-// The engine's cost: one place-day as the calendar asks for it, and the
-// functions it is made of, one by one.
+// The engine's cost: one place-day as the calendar asks for it, the search of
+// one local day's events, and the functions they are made of, one by one.
 
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +71,49 @@ void BM_PlaceDays(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlaceDays)->Unit(benchmark::kMillisecond);
+
+// The same six operations, the illumination and the distance for a new day on
+// every pass, as a user stepping through the days asks: the days' positions
+// are sampled anew (four new samples a body and day), the search runs on them.
+void BM_PlaceDayNextDay(benchmark::State& state) {
+    TDateTime date = kDate;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CalcMoonRise(date, kLatitude, kLongitude));
+        benchmark::DoNotOptimize(CalcMoonSet(date, kLatitude, kLongitude));
+        benchmark::DoNotOptimize(CalcMoonTransit(date, kLatitude, kLongitude));
+        benchmark::DoNotOptimize(CalcSunRise(date, kLatitude, kLongitude));
+        benchmark::DoNotOptimize(CalcSunSet(date, kLatitude, kLongitude));
+        benchmark::DoNotOptimize(CalcSunTransit(date, kLatitude, kLongitude));
+        benchmark::DoNotOptimize(CalcMoonIllumination(date));
+        benchmark::DoNotOptimize(CalcMoonDistance(date));
+        date += 1;
+    }
+}
+BENCHMARK(BM_PlaceDayNextDay);
+
+// Every event of the Moon and the Sun in one local day (zone +1).
+// Cold: new searches, so every UT day the day touches is sampled (two or three
+// days, five positions each and body). Next day: one pair of searches walks
+// forward a day at a time, as the calendar's do. Kept: the same day again, the
+// positions all kept (the search's own work).
+void BM_LocalDaySearch(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    TEventSearch moon(TBody::Moon), sun(TBody::Sun);
+    TDateTime start = 45672.0 - 1.0 / 24;
+    for (auto _ : state) {
+        if (mode == 0) {
+            TEventSearch m(TBody::Moon), s(TBody::Sun);
+            benchmark::DoNotOptimize(m.Events(start, start + 1, kLatitude, kLongitude));
+            benchmark::DoNotOptimize(s.Events(start, start + 1, kLatitude, kLongitude));
+        } else {
+            benchmark::DoNotOptimize(moon.Events(start, start + 1, kLatitude, kLongitude));
+            benchmark::DoNotOptimize(sun.Events(start, start + 1, kLatitude, kLongitude));
+            if (mode == 1) start += 1;
+        }
+    }
+    state.SetLabel(mode == 0 ? "cold" : mode == 1 ? "next day" : "kept");
+}
+BENCHMARK(BM_LocalDaySearch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_MoonPosition(benchmark::State& state) {
     TBodyPosition p{};

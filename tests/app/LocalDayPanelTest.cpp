@@ -101,4 +101,59 @@ TEST_F(WindowTest, MapApplyShowsDashOnlyForTheMissingMoonrise) {
         EXPECT_GT(secondsOf(label->text()), 0) << label->objectName().toStdString();
 }
 
+TEST_F(WindowTest, EveryEventOfAKindOnTheDayIsNamedInTheLabelsTooltip) {
+    struct Case {
+        const char* what;
+        QStringList settings;
+        int y, m, d;
+        int label;              // 0..5 as uppgang, nedgang, hogstupp, soluppgang, solnedgang, solhogstupp
+        const char* kind;       // the tooltip's name of the kind
+        double at[2];           // PyEphem, seconds after local 00:00
+    };
+    // Tromso (69.65 N 18.96 E) at +2, and a place on the equator at 1.71 W whose
+    // zone +12 puts the Sun's transit at local midnight.
+    const Case cases[] = {
+        {"two moonsets at Tromso",
+         {"20", "199", "2", "14", "0", "0", "0", "65", "96", "1", "0", "0"}, 2026, 6, 22, 1,
+         "Månens nedgång", {819.3, 85752.4}},
+        {"two transits of the Sun",
+         {"89", "179", "12", "24", "0", "0", "0", "00", "71", "1", "0", "0"}, 2025, 9, 21, 5,
+         "Solen står som högst", {9.9 + 1, 86388.7 + 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        writeSettings(k.settings);
+        TForm1& f = startLive(at(k.y, k.m, k.d));
+        const QLabel* labels[6] = {f.uppgang,    f.nedgang,    f.hogstupp,
+                                   f.soluppgang, f.solnedgang, f.solhogstupp};
+        for (int i = 0; i < 6; ++i) {
+            if (i != k.label) {
+                EXPECT_TRUE(labels[i]->toolTip().isEmpty()) << i; // one event or none
+                continue;
+            }
+            const QString tip = labels[i]->toolTip();
+            const QString prefix = QString::fromUtf8(k.kind) + ' ';
+            ASSERT_TRUE(tip.startsWith(prefix)) << tip.toStdString();
+            const QStringList times = tip.mid(prefix.size()).split(QStringLiteral(" och "));
+            ASSERT_EQ(times.size(), 2) << tip.toStdString();
+            EXPECT_EQ(labels[i]->text(), times[0]); // the label shows the first
+            for (int j = 0; j < 2; ++j)
+                EXPECT_NEAR(secondsOf(times[j]), k.at[j], (i < 3 ? kMoonTolerance : kSunTolerance) + 1)
+                    << "PyEphem";
+        }
+        EXPECT_EQ(dayErrors(), 0);
+        form_.reset();
+    }
+}
+
+TEST_F(WindowTest, EventListNamesTheKindAndJoinsTheTimesInSwedish) {
+    const QString kind = QStringLiteral("Månens nedgång");
+    EXPECT_EQ(orbelin::EventListText(kind, {}), "");
+    EXPECT_EQ(orbelin::EventListText(kind, {45000.25}), "");
+    EXPECT_EQ(orbelin::EventListText(kind, {45000.25, 45000.75}),
+              QStringLiteral("Månens nedgång 06:00:00 och 18:00:00"));
+    EXPECT_EQ(orbelin::EventListText(kind, {45000.25, 45000.5, 45000.75}),
+              QStringLiteral("Månens nedgång 06:00:00, 12:00:00 och 18:00:00"));
+}
+
 } // namespace

@@ -131,7 +131,10 @@ TEST_F(WindowTest, LeapDayIsScannedForDatesAndMarks) {
 }
 
 TEST_F(WindowTest, IlluminationAndDistanceShowRounded) {
-    TForm1& f = start(at(2000, 1, 14));
+    // Live: the first tick refreshes the view from the record of the zone in
+    // force (the start-up's own first view shows the record of zone 0, and the
+    // distance and illumination depend on the zone).
+    TForm1& f = startLive(at(2000, 1, 14));
     const long long percent = std::llround(f.NKCalendar->MoonIllumination() * 100);
     const long long km = static_cast<long long>(std::nearbyint(f.NKCalendar->MoonDistance()));
     EXPECT_EQ(f.OrbelinVarde->text(), QString::number(percent) + "%");

@@ -181,15 +181,25 @@ TEST(RiseSetTransit, PolarNightHasNoRiseOrSet) {
     EXPECT_EQ(CalcSunRise(day, 78.2232L, -15.6267L), CalcSunSet(day, 78.2232L, -15.6267L));
 }
 
-TEST(RiseSetTransit, GrazingMoonGivesNoCrossingRatherThanAFarInstant) {
-    // Tromso, 2025-01-15: by the declination at 0h the Moon stays up, so the
-    // correction starts at the transit and runs away; rise and set are equal.
+TEST(RiseSetTransit, MoonThatStaysUpAllDayGivesNoCrossingRatherThanAFarInstant) {
+    // Reykjavik, 2025-01-13: the Moon's upper limb stays 0.84 degree above the
+    // horizon all day (PyEphem); rise, set and transit are one value.
+    const TDateTime day = DateTime(2025, 1, 13, 12);
+    const TDateTime rise = CalcMoonRise(day, 64.1466L, 21.9426L);
+    EXPECT_EQ(rise, CalcMoonSet(day, 64.1466L, 21.9426L));
+    EXPECT_NEAR(rise, CalcMoonTransit(day, 64.1466L, 21.9426L), 1e-9);
+    EXPECT_GT(rise, DateTime(2025, 1, 12));
+    EXPECT_LT(rise, DateTime(2025, 1, 15));
+}
+
+TEST(RiseSetTransit, MoonThatDipsUnderTheHorizonBrieflySetsAndRises) {
+    // Tromso, 2025-01-15: by the declination at 0h the Moon would stay up; it
+    // sets at 11:21:24 and rises at 13:32:02 UT (PyEphem).
     const TDateTime day = DateTime(2025, 1, 15, 12);
-    const TDateTime rise = CalcMoonRise(day, 69.6492L, -18.9553L);
-    EXPECT_EQ(rise, CalcMoonSet(day, 69.6492L, -18.9553L));
-    EXPECT_NEAR(rise, CalcMoonTransit(day, 69.6492L, -18.9553L), 1e-9);
-    EXPECT_GT(rise, DateTime(2025, 1, 14));
-    EXPECT_LT(rise, DateTime(2025, 1, 17));
+    EXPECT_REF(CalcMoonSet(day, 69.6492L, -18.9553L), DateTime(2025, 1, 15, 11, 21, 24),
+               60 * kSecond, "PyEphem");
+    EXPECT_REF(CalcMoonRise(day, 69.6492L, -18.9553L), DateTime(2025, 1, 15, 13, 32, 2),
+               60 * kSecond, "PyEphem");
 }
 
 TEST(RiseSetTransit, MoonriseAfterTheDayIsTheNextDaysRise) {

@@ -4,7 +4,11 @@
 
 #include "astro/TimeFunc.h"
 
+#include "astro/EventSearch.h"
+
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace TimeFunc;
 
@@ -31,28 +35,38 @@ TEST_F(CalendarTest, RecordIsTheEnginesAnswerForTheSelectedDay) {
     const TDateTime sel = c.SelectedDate();
     const TDateTime day = Date(2009, 6, 15);
     const long double lat = 59.33f, lon = -18.07f;
-    // The distances take the selected date-time unchanged, its time of day included.
+    // At zone 0 the distances take the selected date-time unchanged, its time
+    // of day included, and the illumination 00:00 of the day.
     EXPECT_EQ(c.MoonDistance(), CalcMoonDistance(sel));
     EXPECT_EQ(c.SunDistance(), CalcSunDistance(sel) * 149597869);
     EXPECT_EQ(c.MoonIllumination(), CalcMoonIllumination(day));
-    // Rise, set and transit are asked for 0 h UT of the day; on this day each of
-    // the engine's answers lies in the day itself, so zone 0 shows them as they are.
+    // Rise, set and transit are the engine's search of the local day, here the
+    // UT day; each is also the day's answer of the engine's day operations.
+    TEventSearch moon(TBody::Moon), sun(TBody::Sun);
+    const std::vector<TBodyEvent> found[2] = {moon.Events(day, day + 1, lat, lon),
+                                              sun.Events(day, day + 1, lat, lon)};
     const TDateTime engine[6] = {CalcMoonRise(day, lat, lon), CalcMoonSet(day, lat, lon),
                                  CalcMoonTransit(day, lat, lon), CalcSunRise(day, lat, lon),
                                  CalcSunSet(day, lat, lon),     CalcSunTransit(day, lat, lon)};
     const Record r = RecordOf(c);
     for (int i = 0; i < 6; ++i) {
+        const TEventKind kind = static_cast<TEventKind>(i % 3);
+        const auto same = std::find_if(found[i / 3].begin(), found[i / 3].end(),
+                                       [&](const TBodyEvent& e) { return e.Kind == kind; });
+        ASSERT_NE(same, found[i / 3].end()) << i;
+        EXPECT_EQ(r.instants[i], same->Instant) << i;
         ASSERT_EQ(std::floor(engine[i]), day) << i;
-        EXPECT_EQ(r.instants[i], engine[i]) << i;
+        EXPECT_NEAR(r.instants[i], engine[i], 0.1 / 86400) << i;
     }
     // A sanity check of the engine at the place: the Sun rises before it sets that day.
     EXPECT_LT(c.SunRise(), c.SunTransit());
     EXPECT_LT(c.SunTransit(), c.SunSet());
 }
 
-TEST_F(CalendarTest, TimeZoneShiftsTheSixInstantsByExactlyItsHours) {
+TEST_F(CalendarTest, TimeZoneShiftsTheSixInstantsByItsHours) {
     // 6 January 2009 at the default place: every event lies between 01:30 and
-    // 22:30 UT, so at +1.5 each stays on the day and moves by the zone's hours.
+    // 22:30 UT, so at +1.5 each stays on the day and moves by the zone's hours
+    // (the search of the shifted day refines them to 0.1 s).
     TestCalendar& c = Make(Date(2009, 1, 6), 0.6);
     c.Recalculate(0);
     const Record ut = RecordOf(c);
@@ -63,16 +77,55 @@ TEST_F(CalendarTest, TimeZoneShiftsTheSixInstantsByExactlyItsHours) {
     c.Recalculate(1.5);
     const Record zone = RecordOf(c);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(zone.instants[i], static_cast<TDateTime>(ut.instants[i] + 1.5L * (1.0L / 24))) << i;
-    EXPECT_EQ(zone.moonDistance, ut.moonDistance);
-    EXPECT_EQ(zone.sunDistance, ut.sunDistance);
+        EXPECT_NEAR(zone.instants[i], static_cast<TDateTime>(ut.instants[i] + 1.5L * (1.0L / 24)),
+                    0.1 / 86400)
+            << i;
 }
 
-TEST_F(CalendarTest, IlluminationIsTakenAtMidnightPlusTheZone) {
-    TestCalendar& c = Make(Date(2009, 6, 15), 0.6);
-    c.Recalculate(2);
-    EXPECT_EQ(c.MoonIllumination(),
-              CalcMoonIllumination(static_cast<TDateTime>(Date(2009, 6, 15) + 2.0L / 24)));
+// The selected date-time is the zone's clock: the distances are taken at its
+// instant in UT, the illuminated fraction at 00:00 of the local day, in UT.
+TEST_F(CalendarTest, DistanceAndIlluminationAreTakenOnTheLocalDay) {
+    struct Case {
+        const char* place;
+        float latitude, longitude; // west positive
+        double zone;
+        int y, m, d;
+        double clock;
+    };
+    const Case cases[] = {
+        {"Honolulu", 21.31f, 157.86f, -10, 2026, 9, 10, 0.6},
+        {"Stockholm", 59.33f, -18.07f, 2, 2009, 6, 15, 0.05},
+        {"Stockholm, before 1899-12-30", 59.33f, -18.07f, 1, 1850, 1, 3, 0.25},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.place);
+        const TDateTime day = Date(k.y, k.m, k.d);
+        TestCalendar& c = Make(day, NKUtils::ComposeDateTime(day, k.clock) - day);
+        c.SetLatitude(k.latitude);
+        c.SetLongitude(k.longitude);
+        c.Recalculate(k.zone);
+        const long double offset = k.zone / 24;
+        // 00:00 of the day and the clock time, continuous.
+        const TDateTime sel = c.SelectedDate();
+        ASSERT_EQ(NKUtils::DatePart(sel), day);
+        const long double dayStart = day;
+        const long double clock = dayStart + NKUtils::TimePart(sel);
+        EXPECT_EQ(c.MoonDistance(), CalcMoonDistance(static_cast<TDateTime>(clock - offset)));
+        EXPECT_EQ(c.SunDistance(),
+                  CalcSunDistance(static_cast<TDateTime>(clock - offset)) * 149597869);
+        EXPECT_EQ(c.MoonIllumination(),
+                  CalcMoonIllumination(static_cast<TDateTime>(dayStart - offset)));
+    }
+    // Honolulu's 10 September 2026: over the local day the Moon's distance runs
+    // from 374,030 to 377,738 km, and every clock time shows a value inside.
+    for (const double clock : {0.0, 0.5, 0.999}) {
+        TestCalendar& c = Make(Date(2026, 9, 10), clock);
+        c.SetLatitude(21.31f);
+        c.SetLongitude(157.86f);
+        c.Recalculate(-10);
+        EXPECT_GE(c.MoonDistance(), 374030) << clock;
+        EXPECT_LE(c.MoonDistance(), 377738) << clock;
+    }
 }
 
 TEST_F(CalendarTest, WithoutAstroDataTheRecordStaysWhileTheDayMoves) {

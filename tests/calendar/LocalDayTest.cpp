@@ -5,15 +5,16 @@
 #include "CalendarFixture.h"
 
 #include "LocalDayTable.h"
+#include "../astro/EventTable.h"
 #include "calendar/DayEvents.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using NKDayEvents::LocalDayEvents;
 using NKDayEvents::TLocalEvents;
-using NKDayEvents::TUtEvents;
 using NKUtils::ComposeDateTime;
 using NKUtils::DatePart;
 using NKUtils::TimePart;
@@ -116,52 +117,87 @@ TEST_F(CalendarTest, TimeOfDayOfTheSelectionDoesNotMoveTheEvents) {
     }
 }
 
-// The pick itself, on made-up answers of the engine for the UT days around
-// local day 1000 (and day -1000, before 1899-12-30).
-TEST(LocalDayEvents, PickTheAnswerThatFallsOnTheLocalDay) {
+// The local day's record itself, from made-up events of the engine in the UT
+// interval of local day 1000 (and day -1000, before 1899-12-30).
+TEST(LocalDayEvents, KeepEveryEventOfTheLocalDayInZoneTime) {
+    using TimeFunc::TBodyEvent;
+    using TimeFunc::TEventKind;
+    constexpr TEventKind R = TEventKind::Rise, S = TEventKind::Set, T = TEventKind::Transit;
     const double h = 1.0 / 24;
     struct Case {
         const char* what;
-        TUtEvents before, same, after; // UT days D - 1, D, D + 1
+        std::vector<TBodyEvent> ut;
         double zoneHours;
         double day;
-        TLocalEvents expected;
+        std::vector<TDateTime> rises, sets, transits; // expected, in zone time
     };
     const double D = 1000;
     const Case cases[] = {
-        {"each UT day its own events, zone 0",
-         {D - 1 + 0.3, D - 1 + 0.8, D - 1 + 0.55}, {D + 0.34, D + 0.83, D + 0.58},
-         {D + 1 + 0.38, D + 1 + 0.86, D + 1 + 0.61}, 0, D,
-         {D + 0.34, D + 0.83, D + 0.58, true, true, true}},
-        {"an evening event of the UT day before comes after midnight east of Greenwich",
-         {D - 1 + 22.5 * h, D - 1 + 0.5, D - 1 + 0.7}, {D + 23.6 * h, D + 0.53, D + 0.74},
-         {D + 1 + 0.02, D + 1 + 0.55, D + 1 + 0.77}, 2, D,
-         {D + 0.5 * h, D + 0.53 + 2 * h, D + 0.74 + 2 * h, true, true, true}},
-        {"the event of the UT day moves to the day after: none that day",
-         {D - 1 + 0.30, D - 1 + 0.5, D - 1 + 0.3}, {D + 23.5 * h, D + 0.53, D + 0.35},
-         {D + 1 + 0.90, D + 1 + 0.56, D + 1 + 0.40}, 1, D,
-         {D, D + 0.53 + h, D + 0.35 + h, false, true, true}},
-        {"a UT day without a rise answers with the next day's: the one of its own day wins",
-         {D + 0.02, D - 1 + 0.5, D - 1 + 0.3}, {D + 0.0201, D + 0.53, D + 0.35},
-         {D + 1 + 0.05, D + 1 + 0.56, D + 1 + 0.4}, 0, D,
-         {D + 0.0201, D + 0.53, D + 0.35, true, true, true}},
-        {"rise equal to set: neither, the transit stays",
-         {D - 1 + 0.4, D - 1 + 0.4, D - 1 + 0.4}, {D + 0.45, D + 0.45, D + 0.45},
-         {D + 1 + 0.5, D + 1 + 0.5, D + 1 + 0.5}, 0, D, {D, D, D + 0.45, false, false, true}},
+        {"the events of the UT day at zone 0",
+         {{R, D + 0.3}, {T, D + 0.55}, {S, D + 0.8}}, 0, D, {D + 0.3}, {D + 0.8}, {D + 0.55}},
+        {"east of Greenwich an evening event of the UT day before comes after midnight",
+         {{S, D - 1 + 22.5 * h}, {T, D + 0.4}}, 2, D, {}, {D + 0.5 * h}, {D + 0.4 + 2 * h}},
+        {"the start of the interval belongs to the day, its end does not",
+         {{R, D - 3 * h}, {S, D + 1 - 3 * h}}, 3, D, {D}, {}, {}},
+        {"two sets of one day: the first is shown, both are kept",
+         {{S, D + 0.01}, {R, D + 0.5}, {S, D + 0.99}}, 0, D, {D + 0.5}, {D + 0.01, D + 0.99}, {}},
+        {"events outside the interval are left out",
+         {{R, D - 0.2}, {T, D + 1.2}}, 0, D, {}, {}, {}},
         {"before 1899-12-30 the time of day counts backward from the day",
-         {-D - 1 + 0.3, -D - 1 + 0.8, -D - 1 + 0.55}, {-D + 0.34, -D + 0.83, -D + 0.58},
-         {-D + 1 + 0.38, -D + 1 + 0.86, -D + 1 + 0.61}, 1, -D,
-         {ComposeDateTime(-D, 0.34 + h), ComposeDateTime(-D, 0.83 + h),
-          ComposeDateTime(-D, 0.58 + h), true, true, true}},
+         {{R, -D + 0.34 - h}, {S, -D + 0.83 - h}}, 1, -D,
+         {ComposeDateTime(-D, 0.34)}, {ComposeDateTime(-D, 0.83)}, {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        const TLocalEvents e = LocalDayEvents({k.before, k.same, k.after}, k.day, k.zoneHours / 24.0L);
-        EXPECT_EQ(e.HasRise, k.expected.HasRise);
-        EXPECT_EQ(e.HasSet, k.expected.HasSet);
-        EXPECT_EQ(e.HasTransit, k.expected.HasTransit);
-        EXPECT_NEAR(e.Rise, k.expected.Rise, 1e-9);
-        EXPECT_NEAR(e.Set, k.expected.Set, 1e-9);
-        EXPECT_NEAR(e.Transit, k.expected.Transit, 1e-9);
+        const TLocalEvents e = LocalDayEvents(k.ut, k.day, k.zoneHours / 24.0L);
+        const std::vector<TDateTime>* lists[3] = {&e.Rises, &e.Sets, &e.Transits};
+        const std::vector<TDateTime>* expected[3] = {&k.rises, &k.sets, &k.transits};
+        const bool has[3] = {e.HasRise, e.HasSet, e.HasTransit};
+        const TDateTime first[3] = {e.Rise, e.Set, e.Transit};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(lists[i]->size(), expected[i]->size()) << i;
+            for (std::size_t j = 0; j < lists[i]->size(); ++j)
+                EXPECT_NEAR((*lists[i])[j], (*expected[i])[j], 1e-9) << i << " " << j;
+            EXPECT_EQ(has[i], !expected[i]->empty()) << i;
+            // The first of the kind, or 00:00 of the day.
+            EXPECT_NEAR(first[i], expected[i]->empty() ? k.day : expected[i]->front(), 1e-9) << i;
+        }
     }
+}
+
+// High latitudes and days whose event lies just before 00 h UT: every event of
+// the local day, also the second of a kind, through the calendar's record.
+TEST_F(CalendarTest, EveryEventOfTheLocalDayIsKept) {
+    constexpr double kMoon = 60, kSun = 30; // as the engine's own comparison allows
+    double largest[2] = {0, 0};
+    for (const eventdays::EventDay& row : eventdays::kEventDays) {
+        const TDateTime day = Date(row.y, row.m, row.d);
+        TestCalendar& c = Make(day, 0.5);
+        c.SetLatitude(static_cast<float>(row.latitude));
+        c.SetLongitude(static_cast<float>(-row.longitude)); // west positive
+        c.Recalculate(row.zone);
+        const NKDayEvents::TLocalEvents* bodies[2] = {&c.MoonEvents(), &c.SunEvents()};
+        const bool has[6] = {c.HasMoonRise(), c.HasMoonSet(), c.HasMoonTransit(),
+                             c.HasSunRise(),  c.HasSunSet(),  c.HasSunTransit()};
+        const TDateTime first[6] = {c.MoonRise(), c.MoonSet(), c.MoonTransit(),
+                                    c.SunRise(),  c.SunSet(),  c.SunTransit()};
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(std::string(row.place) + " zone " + std::to_string(row.zone) + " " +
+                         Ymd(day) + " (" + row.shows + "): " + kEventNames[i]);
+            const eventdays::Times& expected = row.events[i];
+            const std::vector<TDateTime>& all =
+                bodies[i / 3]->All(static_cast<TimeFunc::TEventKind>(i % 3));
+            ASSERT_EQ(static_cast<int>(all.size()), expected.count) << "PyEphem";
+            EXPECT_EQ(has[i], expected.count > 0);
+            EXPECT_EQ(first[i], expected.count > 0 ? all.front() : day);
+            for (int j = 0; j < expected.count; ++j) {
+                EXPECT_EQ(DatePart(all[j]), day);
+                const double error = std::fabs(TimePart(all[j]) / kSecond - expected.at[j]);
+                EXPECT_LE(error, i < 3 ? kMoon : kSun) << "seconds, PyEphem";
+                largest[i / 3] = std::max(largest[i / 3], error);
+            }
+        }
+    }
+    std::printf("largest difference from PyEphem at high latitudes: Moon %.1f s, Sun %.1f s\n",
+                largest[0], largest[1]);
 }
