@@ -97,9 +97,10 @@ TEST_F(WindowTest, ArrowKeysPastTheMonthsEdgeTakeTheListsAndTheMoonViewAlong) {
         EXPECT_EQ(f.newmoon->text(), orbelin::ScanMonth(c.year, c.month).newmoon) << name;
         EXPECT_EQ(dayErrors(), 0);
         if (c.day == 2) {
-            // 2 January 2027, not the 1st's 37 % and 392,008 km (PyEphem: 28.4 % at
-            // 0h UT, the distance rising through the day from 396,094 km).
-            EXPECT_EQ(f.OrbelinVarde->text(), "28%");
+            // 2 January 2027, not the 1st's 37 % and 392,008 km (PyEphem: 28.8 % at
+            // 00:00 of the local day in zone +1, 23:00 UT on the 1st; the distance
+            // rising through the day from 396,094 km).
+            EXPECT_EQ(f.OrbelinVarde->text(), "29%");
             EXPECT_GT(f.NKCalendar->MoonDistance(), 396'000);
         }
         form_.reset();

@@ -216,7 +216,8 @@ TEST_F(DesktopTest, NotificationAreaThatComesLateOrRestartsGetsTheIcon) {
     f.Traymoon->CheckArea();
     EXPECT_TRUE(f.Traymoon->Shown());
     ASSERT_EQ(area().shown.size(), 1u);
-    EXPECT_EQ(area().shown.begin()->second.tip, "Orbelin");
+    EXPECT_EQ(area().shown.begin()->second.tip, f.Traymoon->Hint());
+    EXPECT_TRUE(area().shown.begin()->second.tip.startsWith("Orbelin\n"));
     EXPECT_EQ(area().shown.begin()->second.picture, f.TrayIcon[7]->Icon().cacheKey());
     EXPECT_FALSE(platform::TaskBarEntry(f));
     f.Button2->click();
