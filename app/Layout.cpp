@@ -197,7 +197,7 @@ void TForm1::BuildDesign() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(windowFont(11, false));
-    setWindowIcon(QIcon(orbelin::resources::Load(orbelin::resources::ProgramIcon())));
+    setWindowIcon(orbelin::resources::IconOf(orbelin::resources::ProgramIcon()));
     background_ = orbelin::resources::Load(orbelin::resources::Background());
 
     // --- Moon view: the black picture panel and the phase dates -----------------

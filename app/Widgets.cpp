@@ -89,6 +89,10 @@ void TPhasePicture::setVisible(bool visible) {
         setPixmap(resources::Load(resource_));
     }
     QLabel::setVisible(visible);
+    if (!visible && loaded_) {
+        loaded_ = false;
+        setPixmap(QPixmap());
+    }
 }
 
 TMapPicture::TMapPicture(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
