@@ -86,7 +86,8 @@ QPixmap Load(const QString& name) {
     if (!QFile::exists(name))
         return {};
     ++decodes()[name];
-    return QPixmap(name);
+    // A picture in the program's native pixel format becomes a pixmap without a copy.
+    return QPixmap::fromImage(a::Picture(name));
 }
 
 QIcon IconOf(const QString& name) {
