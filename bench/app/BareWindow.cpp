@@ -8,7 +8,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Orbelin"));
     window.setWindowTitle(QStringLiteral("Orbelin 3.3"));
-    window.setFixedSize(800, 480);
+    // Sized from its text, as a window lays out what it shows before it goes
+    // up: so that, like the program, it has its font before it is mapped.
+    window.setFixedSize(window.sizeHint().expandedTo(QSize(800, 480)));
     window.show();
     return QApplication::exec();
 }

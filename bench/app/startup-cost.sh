@@ -39,13 +39,22 @@ one() { # $1 label, $2 program file
   fi
   # xdotool's own --sync looks only every half second; asking in a loop
   # resolves the moment to a few milliseconds.
+  tries=0
   until xdotool search --onlyvisible --name '^Orbelin 3.3$' >/dev/null 2>&1; do
     sleep 0.002
+    tries=$((tries + 1))
+    if [ "$tries" -gt 10000 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "$1: no window" >&2; exit 1
+    fi
   done
   cpu=$(cputime "$pid"); mapped=$(rss "$pid")
   sleep "$settle"
   settled=$(rss "$pid"); cpu2=$(cputime "$pid")
   kill "$pid"; wait "$wrapper" 2>/dev/null || true
+  # The next start must not find this one's window still on the display.
+  while xdotool search --onlyvisible --name '^Orbelin 3.3$' >/dev/null 2>&1; do
+    sleep 0.01
+  done
   ins=0
   if [ "$perf" = 1 ]; then ins=$(awk -F, '/instructions/ { print $1 }' "$work/$1.perf"); fi
   echo "$1 $cpu $mapped $settled $cpu2 $ins"

@@ -23,6 +23,10 @@ while [ "$i" -lt "$3" ]; do
   end=$(date +%s%N)
   echo $(( (end - start) / 1000 ))
   kill "$pid"; wait "$pid" 2>/dev/null || true
+  # The next start must not find this one's window still on the display.
+  while xdotool search --onlyvisible --name '^Orbelin 3.3$' >/dev/null 2>&1; do
+    sleep 0.01
+  done
   i=$((i + 1))
 done
 INNER
