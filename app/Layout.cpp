@@ -197,7 +197,7 @@ void TForm1::BuildDesign() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(windowFont(11, false));
-    setWindowIcon(QIcon(orbelin::resources::Load(orbelin::resources::ProgramIcon())));
+    setWindowIcon(orbelin::resources::IconOf(orbelin::resources::ProgramIcon()));
     background_ = orbelin::resources::Load(orbelin::resources::Background());
 
     // --- Moon view: the black picture panel and the phase dates -----------------
@@ -271,12 +271,12 @@ void TForm1::BuildDesign() {
     ListBox2 = makeList(this, QStringLiteral("ListBox2"), QRect(363, 104, 41, 129), months);
     Label4 = makeLabel(this, "Label4", 409, 87, QStringLiteral("Dag:"), 11, true, kWhite);
 
-    NKCalendar = new TNKCalendar(this);
+    // Held until FormCreate has applied the settings and the place: the day
+    // is computed once, for all of them.
+    NKCalendar = new TNKCalendar(this, TNKCalendar::Held);
     NKCalendar->setObjectName(QStringLiteral("NKCalendar"));
     NKCalendar->setGeometry(406, 104, 265, 129);
     NKCalendar->setFont(windowFont(11, false));
-    // Every setting below recomputes the day; the Sun and Moon record is
-    // switched on last, so that it is computed once for the final settings.
     const TCalendarOptions options{coAutoDeleteMarks, coCalcAstroData, coGridLines,
                                    coFrameSelection, coShowMarks, coUseCurrentDate};
     NKCalendar->SetCalendarOptions(options - coCalcAstroData);

@@ -3,6 +3,7 @@
 // widget that shows it stays empty.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -36,7 +37,16 @@ int PictureOfSlot(int slot);
 // The week-start marks Imagestrack2 and Imagedstrack (10 x 7, a white ≈ on see-through).
 QString WeekStartMark();
 
-// The picture under a name, or a null pixmap when there is none.
+// The picture under a name, decoded now, or a null pixmap when there is none.
+// Each call decodes anew: a holder keeps the one copy it was given.
 QPixmap Load(const QString& name);
+
+// An icon of the picture under a name that decodes it only when the icon is
+// first drawn or asked for its pixels, and then once for all its copies: of the
+// 28 phase icons one at a time is shown. Null when there is no such picture.
+QIcon IconOf(const QString& name);
+
+// How many times the picture under a name has been decoded since the start.
+int TimesDecoded(const QString& name);
 
 } // namespace orbelin::resources

@@ -90,10 +90,15 @@ void TForm1::FormCreate() {
     for (int slot = 1; slot <= 31; ++slot)
         phaseSlots[static_cast<std::size_t>(slot)]->hide();
 
+    // 17. The place of the four coordinate lists goes to the calendar and the
+    //     map. It comes before the Moon view, which it does not touch, so that
+    //     the calendar, held since the design was read, computes its day once,
+    //     for every setting and the place, before anything reads the day.
+    ListLat1Click();
+    NKCalendar->EndUpdate();
+    ShowDayTimes();
     // 16. The Moon view; this first run also sets the year and month lists.
     Button1Click();
-    // 17. The place of the four coordinate lists goes to the calendar and the map.
-    ListLat1Click();
     // 18. The coordinate display format.
     if (v.minutesFormat) {
         RadioGroup1->SetItemIndex(1);

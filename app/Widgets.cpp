@@ -4,12 +4,32 @@
 
 #include <QButtonGroup>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace orbelin {
 
+namespace {
+
+// Every row of a list is rowHeight pixels high: told once by the delegate
+// rather than stored with each of the list's entries (the year list has 1400).
+class TRowHeightDelegate final : public QStyledItemDelegate {
+public:
+    TRowHeightDelegate(QObject* parent, int rowHeight)
+        : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
+    }
+
+private:
+    int rowHeight_;
+};
+
+} // namespace
+
 TListBox::TListBox(QWidget* parent, const QString& name, const QRect& place, int rowHeight)
     : QListWidget(parent), rowHeight_(rowHeight) {
+    setItemDelegate(new TRowHeightDelegate(this, rowHeight_));
     setObjectName(name);
     setGeometry(place);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -26,10 +46,7 @@ void TListBox::SetItems(const QStringList& items) {
     const bool was = fromCode_;
     fromCode_ = true;
     clear();
-    for (const QString& text : items) {
-        auto* item = new QListWidgetItem(text, this);
-        item->setSizeHint(QSize(0, rowHeight_));
-    }
+    addItems(items); // one insertion for all of them
     setCurrentRow(-1);
     fromCode_ = was;
 }
@@ -89,6 +106,10 @@ void TPhasePicture::setVisible(bool visible) {
         setPixmap(resources::Load(resource_));
     }
     QLabel::setVisible(visible);
+    if (!visible && loaded_) {
+        loaded_ = false;
+        setPixmap(QPixmap());
+    }
 }
 
 TMapPicture::TMapPicture(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }

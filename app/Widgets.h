@@ -78,13 +78,15 @@ private:
     bool pressed_ = false;
 };
 
-// A picture that decodes its resource when it is first shown: of the 28 phase
-// pictures one at a time is seen, and most of them only after start-up.
+// A picture that holds its pixels only while it is shown: of the 28 phase
+// pictures one at a time is seen. It decodes its resource when shown and lets
+// the pixels go when hidden.
 class TPhasePicture : public QLabel {
     Q_OBJECT
 public:
     TPhasePicture(QWidget* parent, QString resource);
     void setVisible(bool visible) override;
+    // Whether it holds its decoded pixels now.
     bool Loaded() const { return loaded_; }
 
 private:

@@ -1,7 +1,15 @@
 #include "assets/Assets.h"
 
+#include "assets/RawPicture.h"
+
+#include <QByteArray>
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
+
+#include <cstring>
+#include <optional>
 
 #include <stdexcept>
 
@@ -28,6 +36,69 @@ void InitResources() {
 QString PhasePicture(int picture) { return Numbered("phase", picture, kPhasePictureCount); }
 
 QString TrayIcon(int holder) { return Numbered("tray", holder, kTrayHolderCount); }
+
+namespace {
+
+// ":/ui/background.png" -> ":/raw/ui/background.rgb32"
+QString RawName(const QString& name) {
+    if (!name.startsWith(QLatin1String(":/")) || !name.endsWith(QLatin1String(".png")))
+        return {};
+    return QStringLiteral(":/raw/") + name.mid(2, name.size() - 6) + QStringLiteral(".rgb32");
+}
+
+// The head of a picture in the fast form, when the bytes hold one whole; the
+// pixels must also lie on 32-bit words to be shown where they are.
+std::optional<TRawHead> HeadOf(const uchar* data, qint64 size) {
+    TRawHead head;
+    if (size < static_cast<qint64>(sizeof head))
+        return std::nullopt;
+    std::memcpy(&head, data, sizeof head);
+    if (std::memcmp(head.magic, kRawMagic, sizeof head.magic) != 0 || head.width == 0 ||
+        head.height == 0 || head.width > 16384 || head.height > 16384 ||
+        size != static_cast<qint64>(sizeof head) + 4LL * head.width * head.height ||
+        reinterpret_cast<quintptr>(data + sizeof head) % 4 != 0)
+        return std::nullopt;
+    return head;
+}
+
+QImage RawPicture(const QString& name) {
+    const QString raw = RawName(name);
+    if (raw.isEmpty())
+        return {};
+    const QResource resource(raw);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        const uchar* data = resource.data();
+        const std::optional<TRawHead> head = HeadOf(data, resource.size());
+        if (!head)
+            return {};
+        // Read-only over the program's own resource data, alive to its end.
+        const int w = static_cast<int>(head->width), h = static_cast<int>(head->height);
+        return QImage(data + sizeof(TRawHead), w, h, 4LL * w, QImage::Format_RGB32);
+    }
+    auto* bytes = new QByteArray(resource.uncompressedData());
+    const std::optional<TRawHead> head =
+        HeadOf(reinterpret_cast<const uchar*>(bytes->constData()), bytes->size());
+    if (!head) {
+        delete bytes;
+        return {};
+    }
+    // The image owns the unpacked bytes and lets them go with its last copy.
+    const int w = static_cast<int>(head->width), h = static_cast<int>(head->height);
+    return QImage(reinterpret_cast<uchar*>(bytes->data()) + sizeof(TRawHead), w, h, 4LL * w,
+                  QImage::Format_RGB32, [](void* p) { delete static_cast<QByteArray*>(p); }, bytes);
+}
+
+} // namespace
+
+QImage Picture(const QString& name) {
+    InitResources();
+    QImage picture = RawPicture(name);
+    if (picture.isNull())
+        picture = QImage(name);
+    return picture;
+}
 
 QCursor HandCursor() {
     InitResources();

@@ -15,6 +15,7 @@
 #include <array>
 
 class QCursor;
+class QImage;
 
 namespace orbelin::assets {
 
@@ -87,5 +88,13 @@ inline constexpr int kHandCursorHotY = 0;
 
 // The hand pointer ready for QWidget::setCursor, hot spot at (5, 0).
 QCursor HandCursor();
+
+// The picture under a resource name, e.g. kBackground, or a null image. The
+// large opaque pictures (the background, the map and the 28 phase pictures)
+// also come in a form the build makes from their PNGs, the same pixels as
+// 32-bit words: the background and the map lie ready in the resource data and
+// are shown from there, without a copy; a phase picture is unpacked in one
+// step. Every other picture is decoded from its PNG.
+QImage Picture(const QString& name);
 
 } // namespace orbelin::assets

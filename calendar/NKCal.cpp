@@ -76,7 +76,12 @@ QDataStream& operator>>(QDataStream& s, TCalendarColors& c) {
 // ---------------------------------------------------------------------------
 // Creation
 
-TNKCalendar::TNKCalendar(QWidget* parent) : platform::TCustomGrid(parent) {
+// Created on its own, the calendar computes its day at once; read from a
+// design, once its owner ends the hold.
+TNKCalendar::TNKCalendar(QWidget* parent) : TNKCalendar(parent, Held) { EndUpdate(); }
+
+TNKCalendar::TNKCalendar(QWidget* parent, THeld) : platform::TCustomGrid(parent) {
+    BeginUpdate();
     BackgroundColors_ = new TCalendarColors;
     TextColors_ = new TCalendarColors;
     SetColCount(7);
@@ -330,7 +335,20 @@ void TNKCalendar::SetGermanState(TGermanState v) {
 // ---------------------------------------------------------------------------
 // The day's Sun and Moon record
 
+void TNKCalendar::EndUpdate() {
+    if (HoldCount_ == 0 || --HoldCount_ > 0 || !RecalculationDue_)
+        return;
+    RecalculationDue_ = false;
+    Recalculate(HeldZone_);
+}
+
 void TNKCalendar::Recalculate(double timeZone) {
+    if (HoldCount_ > 0) {
+        RecalculationDue_ = true;
+        HeldZone_ = timeZone;
+        return;
+    }
+    ++RecalculationsRun_;
     struct ResetUpdating {
         bool& flag;
         ~ResetUpdating() { flag = false; }

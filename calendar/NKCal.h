@@ -136,7 +136,29 @@ public:
     using TNotifyEvent = std::function<void(QObject* sender)>;
 
     explicit TNKCalendar(QWidget* parent = nullptr);
+    // A calendar read from its owner's design: it starts held, as after one
+    // BeginUpdate, so that the settings the owner applies next are computed
+    // once, at the owner's EndUpdate.
+    struct THeld {};
+    static constexpr THeld Held{};
+    TNKCalendar(QWidget* parent, THeld);
     ~TNKCalendar() override;
+
+    // --- holding the recalculation ----------------------------------------------
+    // Between BeginUpdate and its EndUpdate (they nest) Recalculate only notes
+    // that it was asked, and the zone of the last request; the record, the
+    // day's calendar values and the selection keep what they held. The last
+    // EndUpdate runs that one Recalculate: each recomputes everything from the
+    // calendar's state, so the last request alone gives the record all of them
+    // would. Events still fire at once, in their order: an owner holds while it
+    // applies settings and reads the record after EndUpdate. An EndUpdate
+    // without a hold does nothing.
+    void BeginUpdate() { ++HoldCount_; }
+    void EndUpdate();
+    bool RecalculationHeld() const { return HoldCount_ > 0; }
+    // How many times Recalculate has computed the day since creation; a held
+    // request counts once it runs.
+    int RecalculationsRun() const { return RecalculationsRun_; }
 
     // --- the date -----------------------------------------------------------
     int Year() const { return GetDatePart(1); }
@@ -352,4 +374,9 @@ private:
     float EventsLatitude_ = 0, EventsLongitude_ = 0;
     int RiseSetDaysComputed_ = 0; // UT days of the searches dropped before
     NKDayEvents::TRecentDays<long double, kRecentDays> RecentMinIllumination_;
+
+    int HoldCount_ = 0;
+    bool RecalculationDue_ = false; // a Recalculate was asked while held
+    double HeldZone_ = 0;           // the zone of the last one asked
+    int RecalculationsRun_ = 0;
 };

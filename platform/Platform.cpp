@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTime>
 #include <QUrl>
 
@@ -40,7 +39,24 @@ public:
     QString LongTimeFormat() const override {
         QString format = QLocale::system().timeFormat(QLocale::LongFormat);
         // The long format may carry a zone name ("t"); the program shows local times without it.
-        format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+        // (Each run of "t" goes with the blanks before it; read by hand, so that
+        // showing a time needs no pattern engine.)
+        QString kept;
+        for (qsizetype i = 0; i < format.size();) {
+            qsizetype t = i;
+            while (t < format.size() && format[t].isSpace())
+                ++t;
+            qsizetype end = t;
+            while (end < format.size() && format[end] == QLatin1Char('t'))
+                ++end;
+            if (end > t) {
+                i = end;
+            } else {
+                kept += format[i];
+                ++i;
+            }
+        }
+        format = kept;
         format = format.trimmed();
         if (!format.contains(QLatin1Char('s')))
             format = QStringLiteral("HH:mm:ss");

@@ -24,4 +24,4 @@ awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" -v rss="$rss" 'BEGIN {
   cpu = t / hz; wall = ns / 1e9
   printf "idle over %.0f s: %.2f s CPU, %.2f %% of one core; resident %d KiB\n", wall, cpu, 100 * cpu / wall, rss }'
 INNER
-xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$seconds"
+xvfb-run $xvfb -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$seconds"

@@ -23,10 +23,14 @@ while [ "$i" -lt "$3" ]; do
   end=$(date +%s%N)
   echo $(( (end - start) / 1000 ))
   kill "$pid"; wait "$pid" 2>/dev/null || true
+  # The next start must not find this one's window still on the display.
+  while xdotool search --onlyvisible --name '^Orbelin 3.3$' >/dev/null 2>&1; do
+    sleep 0.01
+  done
   i=$((i + 1))
 done
 INNER
-xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$runs" |
+xvfb-run $xvfb -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$runs" |
   sort -n | awk '{ v[NR] = $1; s += $1 }
     END { printf "start-up to window mapped, %d runs: median %.1f ms, mean %.1f ms, min %.1f ms, max %.1f ms\n",
           NR, v[int((NR + 1) / 2)] / 1000, s / NR / 1000, v[1] / 1000, v[NR] / 1000 }'

@@ -36,4 +36,4 @@ xwininfo -id "$window" | grep -q IsUnMapped || { echo "the window did not hide" 
 period "idle, hidden in the tray" "$3"
 kill "$pid" "$tray"; wait "$pid" 2>/dev/null || true
 INNER
-xvfb-run ${XVFB_DISPLAY:+-n "$XVFB_DISPLAY"} -a -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$seconds"
+xvfb-run $xvfb -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$seconds"

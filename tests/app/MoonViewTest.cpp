@@ -1,10 +1,13 @@
 #include "WindowFixture.h"
 
+#include "app/Resources.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -47,6 +50,33 @@ TEST_F(WindowTest, PhasePicturesDecodeWhenFirstShown) {
     EXPECT_TRUE(shown->Loaded());
     EXPECT_EQ(shown->pixmap().size(), QSize(300, 300));
     EXPECT_FALSE(static_cast<orbelin::TPhasePicture*>(f.Image[13])->Loaded());
+}
+
+TEST_F(WindowTest, OnlyTheShownPhasePictureHoldsItsPixels) {
+    using orbelin::resources::PhasePicture;
+    using orbelin::resources::TimesDecoded;
+    std::array<int, 29> before{};
+    for (int n = 1; n <= 28; ++n)
+        before[static_cast<std::size_t>(n)] = TimesDecoded(PhasePicture(n));
+    TForm1& f = start(at(2000, 1, 14)); // slot 9: the walk shows slots 2 to 9
+    for (int n = 1; n <= 28; ++n)
+        EXPECT_EQ(TimesDecoded(PhasePicture(n)), before[static_cast<std::size_t>(n)]) << n;
+    for (int i = 0; i < 40 && f.Timer1->isActive(); ++i) {
+        f.Timer1Timer();
+        int holding = 0;
+        for (int n = 1; n <= 28; ++n)
+            holding += static_cast<orbelin::TPhasePicture*>(f.Image[static_cast<std::size_t>(n)])->Loaded();
+        EXPECT_EQ(holding, 1) << "tick " << i;
+    }
+    ASSERT_EQ(f.shownSlot, 9);
+    // Each picture on the way was decoded once, when it came up; the rest never.
+    for (int n = 1; n <= 28; ++n) {
+        bool onTheWay = false;
+        for (int slot = 2; slot <= 9; ++slot)
+            onTheWay = onTheWay || orbelin::resources::PictureOfSlot(slot) == n;
+        EXPECT_EQ(TimesDecoded(PhasePicture(n)), before[static_cast<std::size_t>(n)] + (onTheWay ? 1 : 0))
+            << n;
+    }
 }
 
 TEST_F(WindowTest, January2000PhaseSlotsDatesAndFishingDays) {

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cmath>
+#include <vector>
+
 #include "FileSizeLimit.h"
 
 namespace {
@@ -228,6 +231,41 @@ TEST_F(WindowTest, FirstBlinkTickEndsStartUp) {
     f.uppgang->setText("x");
     f.Checkfiske->setChecked(true);
     EXPECT_NE(f.uppgang->text(), "x");
+}
+
+TEST_F(WindowTest, StartUpComputesTheDayOnceForAllItsSettings) {
+    // Stockholm with summer time: the place, the week start and the zone all
+    // reach the calendar during start-up, and each would recompute the day.
+    writeSettings({"30", "199", "1", "13", "1", "1", "0", "33", "6", "1", "0", "0"});
+    TForm1& f = start(at(2000, 1, 14));
+    const TNKCalendar& c = *f.NKCalendar;
+    EXPECT_FALSE(c.RecalculationHeld());
+    EXPECT_EQ(c.RecalculationsRun(), 1);
+    EXPECT_EQ(c.RiseSetDaysComputed(), 3); // the UT days around the one local day
+
+    TNKCalendar direct;
+    direct.SetStartOfWeek(c.StartOfWeek());
+    direct.SetLatitude(c.Latitude());
+    direct.SetLongitude(c.Longitude());
+    direct.Recalculate(f.zoneOffset);
+    const auto record = [](const TNKCalendar& k) {
+        return std::vector<long double>{k.MoonDistance(), k.MoonIllumination(), k.SunDistance(),
+                                        static_cast<long double>(k.MoonPhase()), k.MoonRise(),
+                                        k.MoonSet(),  k.MoonTransit(), k.SunRise(), k.SunSet(),
+                                        k.SunTransit()};
+    };
+    EXPECT_EQ(f.zoneOffset, 2.0);
+    EXPECT_EQ(record(c), record(direct));
+    EXPECT_EQ(c.FirstDayOffset(), direct.FirstDayOffset());
+    // What the window shows is that day.
+    EXPECT_EQ(f.OrbelinVarde->text(),
+              QString::number(std::llround(direct.MoonIllumination() * 100)) + "%");
+    EXPECT_EQ(f.soluppgang->text(), orbelin::TimeText(direct.SunRise()));
+
+    // The first blink tick computes the day again from the days already known.
+    f.Timer4Timer();
+    EXPECT_EQ(c.RiseSetDaysComputed(), 3);
+    EXPECT_EQ(record(c), record(direct));
 }
 
 TEST_F(WindowTest, WindowFrameAndTimers) {

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
+#include <QResource>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -402,3 +403,26 @@ TEST(Background, DarkUpperLeftLightLowerRightLighterButtonColumn) {
 }
 
 } // namespace
+
+// The fast forms the build makes hold exactly the PNGs' pixels; the background
+// and the map are shown from the resource data itself, without a copy.
+TEST(Assets, FastFormsHoldThePicturesPixels) {
+    using namespace orbelin::assets;
+    std::vector<QString> names = {kBackground, kWorldMap};
+    for (int n = 1; n <= kPhasePictureCount; ++n)
+        names.push_back(PhasePicture(n));
+    for (const QString& name : names) {
+        const QImage fast = Picture(name);
+        ASSERT_EQ(fast.format(), QImage::Format_RGB32) << name.toStdString();
+        EXPECT_EQ(fast, Load(name).convertToFormat(QImage::Format_RGB32)) << name.toStdString();
+    }
+    for (const char* name : {kBackground, kWorldMap}) {
+        const QString raw = QString::fromLatin1(name).replace(":/", ":/raw/").replace(".png", ".rgb32");
+        const QResource resource(raw);
+        ASSERT_TRUE(resource.isValid()) << raw.toStdString();
+        EXPECT_EQ(Picture(QString::fromLatin1(name)).constBits(), resource.data() + 16) << name;
+    }
+    // A picture without a fast form is decoded from its PNG.
+    EXPECT_EQ(Picture(QString::fromLatin1(kMarker)).size(), QSize(4, 4));
+    EXPECT_TRUE(Picture(QStringLiteral(":/ui/none.png")).isNull());
+}

@@ -37,3 +37,10 @@ TEST(ScopedFakes, InstallsAndRestoresServices) {
 }
 
 } // namespace
+
+TEST(SystemLocale, LongTimeFormatKeepsSecondsAndDropsTheZoneName) {
+    const QString format = platform::makeSystemLocale()->LongTimeFormat();
+    EXPECT_TRUE(format.contains(QLatin1Char('s'))) << format.toStdString();
+    EXPECT_FALSE(format.contains(QLatin1Char('t'))) << format.toStdString();
+    EXPECT_EQ(format, format.trimmed());
+}

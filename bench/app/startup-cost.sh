@@ -1,0 +1,96 @@
+#!/bin/sh
+# What start-up costs against the least a Qt window costs: the program and a
+# bare window showing one label (bench_bare_window) start one after the other,
+# alternately, on one X display (Xvfb). For each start, from outside:
+#  - CPU time of all its threads from the start of the process to its window
+#    being mapped (found by its title with xdotool), from /proc/PID/task/*/schedstat;
+#  - resident memory at that moment and after a settling time (by then the
+#    program's first blink tick has filled the day panel);
+#  - with perf, the instructions the process ran up to the end of the settling time.
+# Prints the medians of each and the program's ratio to the bare window.
+#   bench/app/startup-cost.sh [program] [bare window] [runs] [settle seconds]
+set -eu
+. "$(dirname "$0")/xvfb-work.sh"
+bare=$(readlink -f "${2:-$(dirname "$program")/../bench/app/bench_bare_window}")
+runs=${3:-15}
+settle=${4:-2}
+if perf stat -e instructions -x, -o /dev/null true >/dev/null 2>&1; then perf=1; else perf=0; fi
+cat > "$work/measure.sh" <<'INNER'
+#!/bin/sh
+set -eu
+program=$1; bare=$2; work=$3; runs=$4; settle=$5; perf=$6
+cd "$work"
+cputime() { # nanoseconds on the CPU, all threads of process $1
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
+}
+rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
+one() { # $1 label, $2 program file
+  if [ "$perf" = 1 ]; then
+    perf stat -e instructions -x, -o "$work/$1.perf" -- "$2" >/dev/null 2>&1 &
+    wrapper=$!
+    pid=""
+    until [ -n "$pid" ]; do
+      pid=$(awk '{ print $1 }' /proc/$wrapper/task/$wrapper/children 2>/dev/null || true)
+      [ -n "$pid" ] || sleep 0.001
+    done
+  else
+    "$2" >/dev/null 2>&1 &
+    pid=$!; wrapper=$pid
+  fi
+  # xdotool's own --sync looks only every half second; asking in a loop
+  # resolves the moment to a few milliseconds.
+  tries=0
+  until xdotool search --onlyvisible --name '^Orbelin 3.3$' >/dev/null 2>&1; do
+    sleep 0.002
+    tries=$((tries + 1))
+    if [ "$tries" -gt 10000 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "$1: no window" >&2; exit 1
+    fi
+  done
+  cpu=$(cputime "$pid"); mapped=$(rss "$pid")
+  sleep "$settle"
+  settled=$(rss "$pid"); cpu2=$(cputime "$pid")
+  kill "$pid"; wait "$wrapper" 2>/dev/null || true
+  # The next start must not find this one's window still on the display.
+  while xdotool search --onlyvisible --name '^Orbelin 3.3$' >/dev/null 2>&1; do
+    sleep 0.01
+  done
+  ins=0
+  if [ "$perf" = 1 ]; then ins=$(awk -F, '/instructions/ { print $1 }' "$work/$1.perf"); fi
+  echo "$1 $cpu $mapped $settled $cpu2 $ins"
+}
+i=0
+while [ "$i" -lt "$runs" ]; do
+  # Alternate which one goes first, so that neither always meets a warmer machine.
+  if [ $((i % 2)) = 0 ]; then
+    one program "$program"; one bare "$bare"
+  else
+    one bare "$bare"; one program "$program"
+  fi
+  i=$((i + 1))
+done
+INNER
+xvfb-run $xvfb -s "-screen 0 1024x768x24" \
+  sh "$work/measure.sh" "$program" "$bare" "$work" "$runs" "$settle" "$perf" > "$work/results"
+awk -v runs="$runs" -v settle="$settle" -v perf="$perf" '
+  function median(a, n,   i, j, t) { # sorts a[1..n] in place
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  { k = $1; n[k]++; cpu[k, n[k]] = $2; mapped[k, n[k]] = $3; settled[k, n[k]] = $4; cpu2[k, n[k]] = $5; ins[k, n[k]] = $6 }
+  END {
+    for (p = 0; p < 2; p++) {
+      k = p ? "bare" : "program"
+      for (i = 1; i <= n[k]; i++) { a[i] = cpu[k, i] } ; c[k] = median(a, n[k]) / 1e6
+      for (i = 1; i <= n[k]; i++) { a[i] = mapped[k, i] } ; m[k] = median(a, n[k])
+      for (i = 1; i <= n[k]; i++) { a[i] = settled[k, i] } ; s[k] = median(a, n[k])
+      for (i = 1; i <= n[k]; i++) { a[i] = cpu2[k, i] } ; c2[k] = median(a, n[k]) / 1e6
+      for (i = 1; i <= n[k]; i++) { a[i] = ins[k, i] } ; ni[k] = median(a, n[k]) / 1e6
+      printf "%-8s CPU to mapped %6.1f ms, resident %6d KiB at mapped, %6d KiB and %6.1f ms CPU after %d s", k, c[k], m[k], s[k], c2[k], settle
+      if (perf) printf ", %7.1f M instructions", ni[k]
+      printf "\n"
+    }
+    printf "program / bare (medians of %d alternated runs): CPU to mapped %.2f, resident at mapped %.2f, after %d s %.2f, CPU after %d s %.2f", runs, c["program"] / c["bare"], m["program"] / m["bare"], settle, s["program"] / s["bare"], settle, c2["program"] / c2["bare"]
+    if (perf) printf ", instructions %.2f", ni["program"] / ni["bare"]
+    printf "\n"
+  }' "$work/results"
