@@ -241,7 +241,7 @@ TEST_F(WindowTest, StartUpComputesTheDayOnceForAllItsSettings) {
     const TNKCalendar& c = *f.NKCalendar;
     EXPECT_FALSE(c.RecalculationHeld());
     EXPECT_EQ(c.RecalculationsRun(), 1);
-    EXPECT_EQ(c.RiseSetDaysComputed(), 3); // the UT days around the one local day
+    EXPECT_EQ(c.RiseSetDaysComputed(), 2); // the two UT days the one local day touches
 
     TNKCalendar direct;
     direct.SetStartOfWeek(c.StartOfWeek());
@@ -264,7 +264,7 @@ TEST_F(WindowTest, StartUpComputesTheDayOnceForAllItsSettings) {
 
     // The first blink tick computes the day again from the days already known.
     f.Timer4Timer();
-    EXPECT_EQ(c.RiseSetDaysComputed(), 3);
+    EXPECT_EQ(c.RiseSetDaysComputed(), 2);
     EXPECT_EQ(record(c), record(direct));
 }
 

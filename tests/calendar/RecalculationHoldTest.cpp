@@ -45,8 +45,8 @@ TEST_F(CalendarTest, CalendarBornHeldComputesOnceWhenTheHoldEnds) {
     held.EndUpdate();
     EXPECT_FALSE(held.RecalculationHeld());
     EXPECT_EQ(held.RecalculationsRun(), 1);
-    // The UT days before, at and after the local day, once each.
-    EXPECT_EQ(held.RiseSetDaysComputed(), 3);
+    // The two UT days the local day touches, sampled once each.
+    EXPECT_EQ(held.RiseSetDaysComputed(), 2);
     EXPECT_EQ(DayOf(held), DayOf(direct));
     EXPECT_GT(direct.RecalculationsRun(), 1);
 }
