@@ -56,7 +56,7 @@ void TForm1::ShowDayTimes() {
 
 void TForm1::CalendarChange() {
     try {
-        NKCalendar->Recalculate(zoneOffset);
+        RecalculateDay();
         const int month = ListBox2->ItemIndex() < 0 ? -1 : ListBox2->Item(ListBox2->ItemIndex()).toInt();
         ShowDayTimes();
         // The Moon view follows only while the month list agrees with the calendar.

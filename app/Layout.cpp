@@ -5,6 +5,7 @@
 #include "app/Places.h"
 #include "app/Resources.h"
 #include "app/Widgets.h"
+#include "calendar/IanaZone.h"
 #include "calendar/NKCal.h"
 #include "calendar/NKUtils.h"
 #include "platform/Platform.h"
@@ -309,8 +310,14 @@ void TForm1::BuildDesign() {
                            QStringLiteral("+0.5h (+30 min)"));
     Checksommar = makeCheckBox(this, QStringLiteral("Checksommar"), QRect(516, 8, 100, 14),
                                QStringLiteral("Sommartid"));
+    // The 25 fixed zones, then the system's own zone by its name.
+    systemZone = std::make_shared<const NKDayEvents::TIanaZone>(
+        platform::services().timeZone->ZoneId());
     ListBox3 = makeList(this, QStringLiteral("ListBox3"), QRect(310, 24, 360, 61),
-                        orbelin::ZoneEntries());
+                        QStringList(orbelin::ZoneEntries())
+                            << orbelin::SystemZoneEntry(systemZone->IsKnown()
+                                                            ? QString::fromLatin1(systemZone->Id())
+                                                            : QStringLiteral("UTC")));
 
     // --- world map, bottom to top ------------------------------------------------------
     Panelmap = new QWidget(this);

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -37,6 +38,10 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class TNKCalendar;
+
+namespace NKDayEvents {
+class TIanaZone;
+} // namespace NKDayEvents
 
 namespace components {
 class TTrayIcon;
@@ -82,6 +87,13 @@ public:
     void ListBox3Click();
     void ChecksommarClick();
     void Check05Click();
+    // The last entry of ListBox3, the system's zone, is selected: each day
+    // takes that zone's rules as they are on it, and the two boxes only show
+    // what is in force at the day's noon.
+    bool SystemZoneSelected() const;
+    // The system's zone as the list names it (Universal Time when the system
+    // names none the database knows).
+    std::shared_ptr<const NKDayEvents::TIanaZone> systemZone;
 
     // --- world map and marker --------------------------------------------------
     // x: pixel column 0..359 (longitude 180 - x west); y: pixel row 0..179 (latitude 90 - y).
@@ -134,7 +146,7 @@ public:
     int latDegrees = 0;  // north positive
     int longDegrees = 0; // west positive
     bool mapPointed = false;
-    double zoneOffset = 0; // hours east of Greenwich
+    double zoneOffset = 0; // hours east of Greenwich; with the system's zone, at the day's noon
     int minimizedToTray = 0;
     int targetSlot = 1;
     int shownSlot = 1;
@@ -201,6 +213,13 @@ protected:
 
 private:
     void BuildDesign();
+    // The calendar's record for the zone in force: the fixed offset, or the
+    // system's zone, whose boxes then show the day's noon.
+    void RecalculateDay();
+    // The two boxes and zoneOffset from the system's zone at the day's noon.
+    void ShowZoneInForce();
+    // Lines 2, 4 and 6 from the system's zone now, as a fixed zone would hold them.
+    void WriteZoneLinesInForce();
     // The six rise, set and transit labels from the calendar's record, each "-"
     // when its own event does not happen on the chosen local day.
     void ShowDayTimes();
