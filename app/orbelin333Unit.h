@@ -258,4 +258,12 @@ QString TimeText(double dateTime);
 // the kind's name and every time, "Månens nedgång 00:13:40 och 23:49:13"
 // ("a, b och c" for three); empty for fewer than two.
 QString EventListText(const QString& kind, const std::vector<double>& instants);
+// The times of the instants joined as the tooltips name them, "06:00:00",
+// "06:00:00 och 18:00:00", "a, b och c"; "-" for none.
+QString TimesText(const std::vector<double>& instants);
+// A sunrise or sunset label's tooltip: its list of the kind's events when
+// it has one, then one line per twilight depth, name and times ("-" for a
+// depth the Sun does not reach that day), "Borgerlig gryning 07:12:03".
+QString TwilightText(const QString& listLine, const std::array<QString, 3>& names,
+                     const std::array<std::vector<double>, 3>& instants);
 } // namespace orbelin
