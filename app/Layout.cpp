@@ -109,6 +109,10 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& place
     p.setColor(QPalette::Window, kBlack);
     p.setColor(QPalette::Base, kWhite);
     p.setColor(QPalette::Text, kBlack);
+    // Locked (the system's zone decides the time-zone boxes): greyed.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(190, 190, 190));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
     c->setPalette(p);
     c->setAutoFillBackground(true);
     return c;
