@@ -576,10 +576,6 @@ TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day,
         RiseSetDaysComputed_ += MoonSearch_.DaysSampled();
         MoonSearch_.Clear();
         SunSearch_.Clear();
-        for (TimeFunc::TEventSearch& search : TwilightSearch_) {
-            TwilightDaysComputed_ += search.DaysSampled();
-            search.Clear();
-        }
         RecentIntervals_.Clear();
         EventsLatitude_ = Latitude_;
         EventsLongitude_ = Longitude_;
@@ -604,9 +600,15 @@ const NKDayEvents::TLocalEvents& TNKCalendar::SunTwilight(int depth) {
         if (!e.HasTwilight) {
             const NKDayEvents::TUtInterval ut = RecordZone_->DayInUt(RecordDay_);
             const long double lat = Latitude_, lon = Longitude_;
-            for (int k = 0; k < kTwilightDepths; ++k)
-                e.Twilight[static_cast<std::size_t>(k)] =
-                    TwilightSearch_[static_cast<std::size_t>(k)].Events(ut.Start, ut.End, lat, lon);
+            for (int k = 0; k < kTwilightDepths; ++k) {
+                // The Sun's samples serve every place; only their number is bounded.
+                TimeFunc::TEventSearch& search = TwilightSearch_[static_cast<std::size_t>(k)];
+                if (search.DaysSampled() > kTwilightDaysKept) {
+                    TwilightDaysComputed_ += search.DaysSampled();
+                    search.Clear();
+                }
+                e.Twilight[static_cast<std::size_t>(k)] = search.Events(ut.Start, ut.End, lat, lon);
+            }
             e.HasTwilight = true;
         }
         for (int k = 0; k < kTwilightDepths; ++k)

@@ -252,7 +252,8 @@ public:
     static constexpr int kTwilightDepths = 3;
     // The Sun's centre altitude of each depth, degrees: -6, -12, -18.
     static long double TwilightAltitude(int depth) { return -6.0L * (depth + 1); }
-    // How many UT days' positions the twilight searches have taken since creation.
+    // How many UT days' positions the twilight searches have taken since
+    // creation. They serve every place: a change of place keeps them.
     int TwilightDaysComputed() const;
     // How many UT days' positions the calendar has asked the engine for since its
     // creation. They do not depend on the zone: the days of the current place are
@@ -386,6 +387,9 @@ private:
         TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(0))),
         TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(1))),
         TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(2)))};
+    // The twilight searches keep their UT days across changes of place, up to
+    // about a year and a half of days each.
+    static constexpr int kTwilightDaysKept = 550;
     int TwilightDaysComputed_ = 0; // UT days of the twilight searches dropped before
     // The zone and local day of the record, for the twilight asked later.
     std::shared_ptr<const NKDayEvents::TZone> RecordZone_;

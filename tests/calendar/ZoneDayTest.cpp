@@ -195,4 +195,11 @@ TEST_F(CalendarTest, SwitchingBetweenAFixedAndAVaryingZoneShowsEachOnesDay) {
     EXPECT_EQ(c.TwilightDaysComputed(), twilightDays);
     // The morning before the change reads in +1 in both.
     EXPECT_NEAR(TimePart(c.SunTwilight(2).Rises.at(0)), 13692.7 * kSecond, 30 * kSecond);
+
+    // Another place needs no new positions of the Sun for the same day's twilight.
+    c.SetLatitude(40.71f);
+    c.SetLongitude(74.01f);
+    c.RecalculateInZone(std::make_shared<TIanaZone>("America/New_York"));
+    EXPECT_EQ(c.SunTwilight(0).Rises.size(), 1u);
+    EXPECT_EQ(c.TwilightDaysComputed(), twilightDays); // the UT days around it are known
 }
