@@ -12,7 +12,7 @@
 //   DayPanel.cpp         the date lists and the six rise/set/transit times
 //   Location.cpp         the world map, the marker and its rays
 //   CoordinateLists.cpp  the degree, hundredths and minute lists, display format
-//   TimeZone.cpp         the zone list, summer time, half hour
+//   TimeZone.cpp         the zone list, summer time, half hour, the system's zone
 //   TrayPresence.cpp     the notification-area icon and menu, minimising, the restart
 //   Chrome.cpp           the command buttons, the help panel, the week-start marks, the links
 //   Layout.cpp           the design: every control, its place, look and wiring

@@ -338,7 +338,8 @@ private:
         TDateTime Start = 0, End = 0;
         friend bool operator==(const TIntervalKey&, const TIntervalKey&) = default;
     };
-    // The events of local day `day` in a zone `offset` days east at the current place.
+    // The events of local day `day` of a zone at the current place, kept by
+    // their stretch of UT.
     TIntervalEvents& LocalDayEventsOf(double day, const NKDayEvents::TZone& zone);
     // DailyMinIllumination of a day, kept for the last few days asked.
     long double MinIlluminationOf(double day);
