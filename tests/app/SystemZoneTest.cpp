@@ -93,7 +93,7 @@ TEST_F(SystemZoneTest, ListEndsWithTheSystemsZoneByItsName) {
 }
 
 TEST_F(SystemZoneTest, DayPanelShowsPyEphemsLocalDayByTheZonesClocks) {
-    double largest[3] = {0, 0, 0}; // rise/set/transit labels, twilight, the far north's Moon
+    double largest[3] = {0, 0, 0}; // rise/set/transit labels, twilight, the far north's labels
     for (const ZoneDay& row : kZoneDays) {
         SCOPED_TRACE(std::string(row.place) + " " + row.zone + " " + std::to_string(row.y) + "-" +
                      std::to_string(row.m) + "-" + std::to_string(row.d) + " (" + row.shows + ")");
@@ -116,13 +116,15 @@ TEST_F(SystemZoneTest, DayPanelShowsPyEphemsLocalDayByTheZonesClocks) {
                 EXPECT_EQ(text, "-") << labels[i]->objectName().toStdString();
                 continue;
             }
-            const bool farNorthMoon = i < 3 && std::fabs(row.latitude) > 65;
-            // The label's whole seconds and the lists' extra 0.001 degree add a second.
-            const double tolerance = (i < 3 ? (farNorthMoon ? 60 : 15) : 6) + 1;
+            // As the calendar's tests allow, shallow crossings beyond 65 degrees
+            // more; the label's whole seconds and the lists' extra 0.001 degree
+            // add a second.
+            const bool farNorth = std::fabs(row.latitude) > 65;
+            const double tolerance = (i < 3 ? (farNorth ? 60 : 15) : (farNorth ? 30 : 6)) + 1;
             const double error = std::fabs(secondsOf(text) - expected.at[0]);
             EXPECT_LE(error, tolerance) << labels[i]->objectName().toStdString() << " "
                                         << text.toStdString() << " PyEphem";
-            largest[farNorthMoon ? 2 : 0] = std::max(largest[farNorthMoon ? 2 : 0], error);
+            largest[farNorth ? 2 : 0] = std::max(largest[farNorth ? 2 : 0], error);
         }
         for (int k = 0; k < 3; ++k) {
             const std::vector<double> dawns = timesOfLine(f.soluppgang->toolTip(), kDawns[k]);
@@ -143,8 +145,8 @@ TEST_F(SystemZoneTest, DayPanelShowsPyEphemsLocalDayByTheZonesClocks) {
         EXPECT_EQ(dayErrors(), 0);
         form_.reset();
     }
-    std::printf("largest difference of the window from PyEphem: labels %.1f s (the Moon beyond 65 "
-                "degrees %.1f s), twilight %.1f s\n",
+    std::printf("largest difference of the window from PyEphem: labels %.1f s (beyond 65 degrees "
+                "%.1f s), twilight %.1f s\n",
                 largest[0], largest[2], largest[1]);
 }
 
@@ -183,7 +185,7 @@ TEST_F(SystemZoneTest, FixedZonesShowTheTwilightInTheirOffset) {
 TEST_F(SystemZoneTest, TwoDawnsOfOneDepthAreBothNamed) {
     const ZoneDay* two = nullptr;
     for (const ZoneDay& row : kZoneDays)
-        if (std::string(row.shows).find("two") == 0)
+        if (std::string(row.shows).find("dawns") != std::string::npos)
             two = &row;
     ASSERT_NE(two, nullptr);
     TForm1& f = startInZone(two->zone, settingsAt(two->latitude, two->longitude, 25),
@@ -194,6 +196,26 @@ TEST_F(SystemZoneTest, TwoDawnsOfOneDepthAreBothNamed) {
     EXPECT_TRUE(nautical.startsWith("Nautisk gryning ")) << nautical.toStdString();
     EXPECT_TRUE(nautical.contains(" och ")) << nautical.toStdString();
     EXPECT_EQ(lines[2], "Astronomisk gryning -");
+}
+
+TEST_F(SystemZoneTest, ASecondSunsetIsNamedBeforeTheDusks) {
+    const ZoneDay* two = nullptr;
+    for (const ZoneDay& row : kZoneDays)
+        if (row.events[4].count == 2)
+            two = &row;
+    ASSERT_NE(two, nullptr);
+    TForm1& f = startInZone(two->zone, settingsAt(two->latitude, two->longitude, 25),
+                            at(two->y, two->m, two->d));
+    const QStringList lines = f.solnedgang->toolTip().split('\n');
+    ASSERT_EQ(lines.size(), 4) << f.solnedgang->toolTip().toStdString();
+    const std::vector<double> sunsets = timesOfLine(lines[0], "Solens nedgång");
+    ASSERT_EQ(sunsets.size(), 2u);
+    for (std::size_t n = 0; n < 2; ++n)
+        EXPECT_NEAR(sunsets[n], two->events[4].at[n], 30 + 1) << "PyEphem"; // the far north
+    EXPECT_EQ(f.solnedgang->text(), lines[0].split(' ')[2]); // the label shows the first
+    EXPECT_EQ(lines[1], "Borgerlig skymning -");
+    EXPECT_EQ(lines[2], "Nautisk skymning -");
+    EXPECT_EQ(lines[3], "Astronomisk skymning -");
 }
 
 TEST_F(SystemZoneTest, TwilightTextPutsTheEventListFirstAndADashForNone) {

@@ -25,10 +25,10 @@ constexpr double kSecond = 1.0 / 86400;
 constexpr double kHour = 1.0 / 24;
 // The tolerances of LocalDayTable.h for rises and sets; beyond 65 degrees the
 // Moon crosses the horizon at a shallow angle, and a few arcseconds between
-// the theories move its rise or set by tens of seconds (the event search's own
-// tests allow 60 s there). The twilight is PyEphem's own rising and setting.
+// the theories move its rise or set by tens of seconds, and so does the Sun's
+// near the midnight sun (the event search's own tests allow 60 s and 30 s there). The twilight is PyEphem's own rising and setting.
 constexpr double kMoonTolerance = 15, kFarNorthMoonTolerance = 60;
-constexpr double kSunTolerance = 6;
+constexpr double kSunTolerance = 6, kFarNorthSunTolerance = 30;
 constexpr double kTwilightTolerance = 30;
 
 std::string What(const ZoneDay& row) {
@@ -55,7 +55,7 @@ double Compare(const std::vector<TDateTime>& shown, const Times& expected, TDate
 } // namespace
 
 TEST_F(CalendarTest, LocalDaysOfTzZonesShowPyEphemsEventsAndTwilightByTheClocks) {
-    double largest[4] = {0, 0, 0, 0}; // Moon, Sun, twilight, the Moon beyond 65 degrees
+    double largest[5] = {0, 0, 0, 0, 0}; // Moon, Sun, twilight; beyond 65 degrees Moon, Sun
     const char* const kinds[6] = {"moonrises", "moonsets", "Moon transits",
                                   "sunrises",  "sunsets",  "Sun transits"};
     const char* const depths[3] = {"civil", "nautical", "astronomical"};
@@ -78,12 +78,12 @@ TEST_F(CalendarTest, LocalDaysOfTzZonesShowPyEphemsEventsAndTwilightByTheClocks)
         for (int i = 0; i < 6; ++i) {
             const auto kind = static_cast<TimeFunc::TEventKind>(i % 3);
             const bool moon = i < 3;
-            const double e = Compare(bodies[i / 3]->All(kind), row.events[i], day,
-                                     moon ? (std::fabs(row.latitude) > 65 ? kFarNorthMoonTolerance
-                                                                          : kMoonTolerance)
-                                          : kSunTolerance,
-                                     kinds[i]);
-            const int slot = !moon ? 1 : std::fabs(row.latitude) > 65 ? 3 : 0;
+            const bool farNorth = std::fabs(row.latitude) > 65;
+            const double tolerance = moon ? (farNorth ? kFarNorthMoonTolerance : kMoonTolerance)
+                                          : (farNorth ? kFarNorthSunTolerance : kSunTolerance);
+            const double e =
+                Compare(bodies[i / 3]->All(kind), row.events[i], day, tolerance, kinds[i]);
+            const int slot = (moon ? 0 : 1) + (farNorth ? 3 : 0);
             largest[slot] = std::max(largest[slot], e);
         }
         for (int k = 0; k < TNKCalendar::kTwilightDepths; ++k) {
@@ -102,9 +102,9 @@ TEST_F(CalendarTest, LocalDaysOfTzZonesShowPyEphemsEventsAndTwilightByTheClocks)
         // The distances at the selection's clock time, 12:00 of the day.
         EXPECT_EQ(c.MoonDistance(), TimeFunc::CalcMoonDistance(static_cast<TDateTime>(noon)));
     }
-    std::printf("largest difference from PyEphem: Moon %.1f s (beyond 65 degrees %.1f s), Sun "
-                "%.1f s, twilight %.1f s\n",
-                largest[0], largest[3], largest[1], largest[2]);
+    std::printf("largest difference from PyEphem: Moon %.1f s, Sun %.1f s, twilight %.1f s; "
+                "beyond 65 degrees Moon %.1f s, Sun %.1f s\n",
+                largest[0], largest[1], largest[2], largest[3], largest[4]);
 }
 
 TEST(Zone, WallClockTimesMapToUtAsTheClocksShowThem) {

@@ -58,6 +58,7 @@ DAYS = [
     ('Tromso', (2025, 6, 21), 'the midnight sun: no twilight'),
     ('Tromso', (2025, 12, 21), 'the polar night: civil twilight, no sunrise'),
     ('Tromso', (2025, 3, 30), 'the clocks go forward: 23 hours'),
+    ('Tromso', (2025, 7, 27), 'two sunsets, the first just after midnight'),
 ]
 
 
