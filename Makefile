@@ -8,7 +8,7 @@ CMAKE_GEN  := -G Ninja
 
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-            xvfb xauth x11-utils libxcb1-dev
+            xvfb xauth x11-utils libxcb1-dev tzdata
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

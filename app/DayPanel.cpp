@@ -10,7 +10,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -20,16 +22,32 @@ void dayError() {
 } // namespace
 
 namespace orbelin {
-QString EventListText(const QString& kind, const std::vector<double>& instants) {
-    if (instants.size() < 2)
-        return {};
+QString TimesText(const std::vector<double>& instants) {
+    if (instants.empty())
+        return QStringLiteral("-");
     QString list;
     for (std::size_t i = 0; i < instants.size(); ++i) {
         if (i > 0)
             list += i + 1 == instants.size() ? QStringLiteral(" och ") : QStringLiteral(", ");
         list += TimeText(instants[i]);
     }
-    return kind + QLatin1Char(' ') + list;
+    return list;
+}
+
+QString EventListText(const QString& kind, const std::vector<double>& instants) {
+    if (instants.size() < 2)
+        return {};
+    return kind + QLatin1Char(' ') + TimesText(instants);
+}
+
+QString TwilightText(const QString& listLine, const std::array<QString, 3>& names,
+                     const std::array<std::vector<double>, 3>& instants) {
+    QStringList lines;
+    if (!listLine.isEmpty())
+        lines << listLine;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        lines << names[k] + QLatin1Char(' ') + TimesText(instants[k]);
+    return lines.join(QLatin1Char('\n'));
 }
 } // namespace orbelin
 
@@ -53,11 +71,29 @@ void TForm1::ShowDayTimes() {
     show(soluppgang, c.SunEvents(), TEventKind::Rise, QStringLiteral("Solens uppgång"));
     show(solnedgang, c.SunEvents(), TEventKind::Set, QStringLiteral("Solens nedgång"));
     show(solhogstupp, c.SunEvents(), TEventKind::Transit, QStringLiteral("Solen står som högst"));
+    // The sunrise label names the day's dawns, the sunset label its dusks:
+    // the Sun's centre at 6, 12 and 18 degrees below the horizon.
+    std::array<std::vector<double>, 3> dawns, dusks;
+    for (int k = 0; k < TNKCalendar::kTwilightDepths; ++k) {
+        const NKDayEvents::TLocalEvents& t = NKCalendar->SunTwilight(k);
+        dawns[static_cast<std::size_t>(k)] = t.Rises;
+        dusks[static_cast<std::size_t>(k)] = t.Sets;
+    }
+    soluppgang->setToolTip(orbelin::TwilightText(
+        soluppgang->toolTip(),
+        {QStringLiteral("Borgerlig gryning"), QStringLiteral("Nautisk gryning"),
+         QStringLiteral("Astronomisk gryning")},
+        dawns));
+    solnedgang->setToolTip(orbelin::TwilightText(
+        solnedgang->toolTip(),
+        {QStringLiteral("Borgerlig skymning"), QStringLiteral("Nautisk skymning"),
+         QStringLiteral("Astronomisk skymning")},
+        dusks));
 }
 
 void TForm1::CalendarChange() {
     try {
-        NKCalendar->Recalculate(zoneOffset);
+        RecalculateDay();
         const int month = ListBox2->ItemIndex() < 0 ? -1 : ListBox2->Item(ListBox2->ItemIndex()).toInt();
         ShowDayTimes();
         // The Moon view follows only while the month list agrees with the calendar.

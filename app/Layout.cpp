@@ -5,6 +5,7 @@
 #include "app/Places.h"
 #include "app/Resources.h"
 #include "app/Widgets.h"
+#include "calendar/IanaZone.h"
 #include "calendar/NKCal.h"
 #include "calendar/NKUtils.h"
 #include "platform/Platform.h"
@@ -108,6 +109,10 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& place
     p.setColor(QPalette::Window, kBlack);
     p.setColor(QPalette::Base, kWhite);
     p.setColor(QPalette::Text, kBlack);
+    // Locked (the system's zone decides the time-zone boxes): greyed.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(190, 190, 190));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
     c->setPalette(p);
     c->setAutoFillBackground(true);
     return c;
@@ -311,8 +316,14 @@ void TForm1::BuildDesign() {
                            QStringLiteral("+0.5h (+30 min)"));
     Checksommar = makeCheckBox(this, QStringLiteral("Checksommar"), QRect(516, 8, 100, 14),
                                QStringLiteral("Sommartid"));
+    // The 25 fixed zones, then the system's own zone by its name.
+    systemZone = std::make_shared<const NKDayEvents::TIanaZone>(
+        platform::services().timeZone->ZoneId());
     ListBox3 = makeList(this, QStringLiteral("ListBox3"), QRect(310, 24, 360, 61),
-                        orbelin::ZoneEntries());
+                        QStringList(orbelin::ZoneEntries())
+                            << orbelin::SystemZoneEntry(systemZone->IsKnown()
+                                                            ? QString::fromLatin1(systemZone->Id())
+                                                            : QStringLiteral("UTC")));
     // The longer zone names run past the list's right edge; a row's tip shows it whole.
     for (int i = 0; i < ListBox3->Count(); ++i)
         ListBox3->item(i)->setToolTip(ListBox3->Item(i));

@@ -59,7 +59,7 @@ void TForm1::mapClick() {
     // 5. The coordinate texts.
     ShowCoordinateTexts();
     // 6. The six times for the zone in force; the rest of the day panel stays.
-    NKCalendar->Recalculate(zoneOffset);
+    RecalculateDay();
     ShowDayTimes();
 }
 

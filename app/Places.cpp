@@ -119,6 +119,10 @@ const QStringList& ZoneEntries() {
     return entries;
 }
 
+QString SystemZoneEntry(const QString& ianaId) {
+    return QStringLiteral("Systemets tidszon (%1)").arg(ianaId);
+}
+
 double ZoneOffset(int zoneIndex, const QString& summerLine, const QString& halfHourLine) {
     const double halfHour = halfHourLine == QLatin1String("0") ? 0.0 : 0.5;
     const int summerHour = ParseWholeNumber(summerLine).value_or(0);

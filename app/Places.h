@@ -43,6 +43,10 @@ QString PointerText(int latDegrees, int longDegrees);
 
 // ListBox3: the 25 zones, entry i standing for zone hours i - 12.
 const QStringList& ZoneEntries();
+// The entry after the 25 that follows the system's zone, with its rules of
+// each day: "Systemets tidszon (Europe/Stockholm)".
+inline constexpr int kSystemZoneIndex = 25;
+QString SystemZoneEntry(const QString& ianaId);
 
 // The zone offset in hours east of Greenwich: the summer hour (the whole
 // number in line 4), the zone's hours and a half hour whenever line 6 is not "0".

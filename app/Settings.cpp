@@ -55,8 +55,9 @@ StartupValues RepairSettings(QStringList& lines) {
     v.long2Index = repairedIndex(lines, kLong2, 0, 99, 0);
     // Whole hours of an offset from -12 to +13.5, truncated toward zero.
     v.zoneHours = repairedIndex(lines, kZoneHours, -12, 13, 1);
-    // The zone list names the zone of the offset line: +1, "Sverige ...".
-    v.zoneIndex = repairedIndex(lines, kZoneIndex, 0, 24, 13);
+    // The 25 fixed zones and, after them, the system's zone; the built-in line
+    // names the zone of the offset line: +1, "Sverige ...".
+    v.zoneIndex = repairedIndex(lines, kZoneIndex, 0, 25, 13);
     // The summer hour is added as a number, so only the two flag texts are sound.
     if (lines[kSummer] != QLatin1String("1") && lines[kSummer] != QLatin1String("0"))
         lines[kSummer] = builtIn[kSummer];

@@ -20,7 +20,7 @@ namespace settings {
 inline constexpr int kLat1 = 0;      // ListLat1 index
 inline constexpr int kLong1 = 1;     // ListLong1 index
 inline constexpr int kZoneHours = 2; // zone offset truncated to whole hours, east positive
-inline constexpr int kZoneIndex = 3; // ListBox3 index
+inline constexpr int kZoneIndex = 3; // ListBox3 index (25: the system's zone)
 inline constexpr int kSummer = 4;    // "1" summer time on, "0" off
 inline constexpr int kFishing = 5;   // "1" show good fishing days
 inline constexpr int kHalfHour = 6;  // "0.5" half-hour zone, "0" off
@@ -45,7 +45,7 @@ struct StartupValues {
     int lat2Index;   // 0..99
     int long2Index;  // 0..99
     int zoneHours;   // -12..13
-    int zoneIndex;   // 0..24
+    int zoneIndex;   // 0..24 the fixed zones, 25 the system's zone
     int summerHour;  // 0 or 1
     bool summerTime;     // line 4 = "1"
     bool fishing;        // line 5 = "1"

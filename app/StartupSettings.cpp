@@ -77,6 +77,9 @@ void TForm1::FormCreate() {
     } else {
         CheckStart->setChecked(false);
     }
+    // The system's zone takes the offset and the boxes from its rules.
+    if (SystemZoneSelected())
+        ListBox3Click();
     // 13. The first day of the week.
     NKCalendar->SetStartOfWeek(v.weekStartsSunday ? dowSunday : dowMonday);
     // 14.
@@ -124,6 +127,9 @@ void TForm1::Timer4Timer() {
 }
 
 void TForm1::ButtonSparaClick() {
+    // With the system's zone the file keeps the offset in force as it is saved.
+    if (SystemZoneSelected())
+        WriteZoneLinesInForce();
     try {
         Memospara.SaveToFile(QString::fromLatin1(kSettingsFile));
     } catch (const platform::LineStoreError&) {

@@ -1,16 +1,44 @@
 // The time zone: the zone list, the summer-time and half-hour boxes, and the
 // offset zoneOffset (hours east of Greenwich) that every recalculation passes.
+//
+// After the 25 fixed zones the list holds the system's own zone. While it is
+// selected each day follows that zone's rules as they are on that day; the
+// two boxes then show what is in force at the day's noon and cannot be
+// changed, and the settings lines keep a fixed reading of the offset in
+// force, so that the file still names a sensible zone.
 #include "app/orbelin333Unit.h"
 
 #include "app/Places.h"
 #include "app/Settings.h"
 #include "app/Widgets.h"
+#include "calendar/IanaZone.h"
 #include "calendar/NKCal.h"
+#include "platform/Platform.h"
 
 #include <QCheckBox>
 
+bool TForm1::SystemZoneSelected() const {
+    return ListBox3->ItemIndex() == orbelin::kSystemZoneIndex;
+}
+
 void TForm1::ListBox3Click() {
     using namespace orbelin::settings;
+    if (SystemZoneSelected()) {
+        Memospara.SetLine(kZoneIndex, QString::number(orbelin::kSystemZoneIndex));
+        WriteZoneLinesInForce();
+        RecalculateDay();
+        if (startupDone == 1)
+            CalendarChange();
+        return;
+    }
+    if (!Checksommar->isEnabled() || !Check05->isEnabled()) {
+        // Back from the system's zone: the boxes count as they stand.
+        Checksommar->setEnabled(true);
+        Check05->setEnabled(true);
+        Memospara.SetLine(kSummer, Checksommar->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        Memospara.SetLine(kHalfHour,
+                          Check05->isChecked() ? QStringLiteral("0.5") : QStringLiteral("0"));
+    }
     // The flags come from the settings lines, which the boxes write first.
     zoneOffset = orbelin::ZoneOffset(ListBox3->ItemIndex(), Memospara.Line(kSummer),
                                      Memospara.Line(kHalfHour));
@@ -25,13 +53,52 @@ void TForm1::ListBox3Click() {
 }
 
 void TForm1::ChecksommarClick() {
+    // With the system's zone the box shows the zone's state; the zone decides.
+    if (SystemZoneSelected())
+        return;
     Memospara.SetLine(orbelin::settings::kSummer,
                       Checksommar->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     ListBox3Click();
 }
 
 void TForm1::Check05Click() {
+    if (SystemZoneSelected())
+        return;
     Memospara.SetLine(orbelin::settings::kHalfHour,
                       Check05->isChecked() ? QStringLiteral("0.5") : QStringLiteral("0"));
     ListBox3Click();
+}
+
+void TForm1::RecalculateDay() {
+    if (!SystemZoneSelected()) {
+        NKCalendar->Recalculate(zoneOffset);
+        return;
+    }
+    NKCalendar->RecalculateInZone(systemZone);
+    ShowZoneInForce();
+}
+
+void TForm1::ShowZoneInForce() {
+    const NKDayEvents::TIanaZone& zone = *systemZone;
+    const long double noon =
+        zone.UtOf(static_cast<long double>(NKUtils::DatePart(NKCalendar->SelectedDate())) + 0.5L);
+    const int seconds = zone.OffsetSecondsAt(noon);
+    zoneOffset = seconds / 3600.0;
+    // Setting a box from code runs its handler, which leaves the zone alone.
+    Checksommar->setChecked(zone.IsSummerTimeAt(noon));
+    Check05->setChecked(seconds % 3600 != 0);
+    Checksommar->setEnabled(false);
+    Check05->setEnabled(false);
+}
+
+void TForm1::WriteZoneLinesInForce() {
+    using namespace orbelin::settings;
+    const NKDayEvents::TIanaZone& zone = *systemZone;
+    // The clock shows the system's local time.
+    const long double now =
+        zone.UtOf(NKDayEvents::ContinuousInstant(platform::services().clock->Now()));
+    const int seconds = zone.OffsetSecondsAt(now);
+    Memospara.SetLine(kZoneHours, QString::number(orbelin::WholeZoneHours(seconds / 3600.0)));
+    Memospara.SetLine(kSummer, zone.IsSummerTimeAt(now) ? QStringLiteral("1") : QStringLiteral("0"));
+    Memospara.SetLine(kHalfHour, seconds % 3600 != 0 ? QStringLiteral("0.5") : QStringLiteral("0"));
 }

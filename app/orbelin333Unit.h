@@ -12,7 +12,7 @@
 //   DayPanel.cpp         the date lists and the six rise/set/transit times
 //   Location.cpp         the world map, the marker and its rays
 //   CoordinateLists.cpp  the degree, hundredths and minute lists, display format
-//   TimeZone.cpp         the zone list, summer time, half hour
+//   TimeZone.cpp         the zone list, summer time, half hour, the system's zone
 //   TrayPresence.cpp     the notification-area icon and menu, minimising, the restart
 //   Chrome.cpp           the command buttons, the help panel, the week-start marks, the links
 //   Layout.cpp           the design: every control, its place, look and wiring
@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -37,6 +38,10 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class TNKCalendar;
+
+namespace NKDayEvents {
+class TIanaZone;
+} // namespace NKDayEvents
 
 namespace components {
 class TTrayIcon;
@@ -85,6 +90,13 @@ public:
     void ListBox3Click();
     void ChecksommarClick();
     void Check05Click();
+    // The last entry of ListBox3, the system's zone, is selected: each day
+    // takes that zone's rules as they are on it, and the two boxes only show
+    // what is in force at the day's noon.
+    bool SystemZoneSelected() const;
+    // The system's zone as the list names it (Universal Time when the system
+    // names none the database knows).
+    std::shared_ptr<const NKDayEvents::TIanaZone> systemZone;
 
     // --- world map and marker --------------------------------------------------
     // x: pixel column 0..359 (longitude 180 - x west); y: pixel row 0..179 (latitude 90 - y).
@@ -140,7 +152,7 @@ public:
     int latDegrees = 0;  // north positive
     int longDegrees = 0; // west positive
     bool mapPointed = false;
-    double zoneOffset = 0; // hours east of Greenwich
+    double zoneOffset = 0; // hours east of Greenwich; with the system's zone, at the day's noon
     int minimizedToTray = 0;
     int targetSlot = 1;
     int shownSlot = 1;
@@ -207,6 +219,13 @@ protected:
 
 private:
     void BuildDesign();
+    // The calendar's record for the zone in force: the fixed offset, or the
+    // system's zone, whose boxes then show the day's noon.
+    void RecalculateDay();
+    // The two boxes and zoneOffset from the system's zone at the day's noon.
+    void ShowZoneInForce();
+    // Lines 2, 4 and 6 from the system's zone now, as a fixed zone would hold them.
+    void WriteZoneLinesInForce();
     // The six rise, set and transit labels from the calendar's record, each "-"
     // when its own event does not happen on the chosen local day.
     void ShowDayTimes();
@@ -258,4 +277,12 @@ QString TimeText(double dateTime);
 // the kind's name and every time, "Månens nedgång 00:13:40 och 23:49:13"
 // ("a, b och c" for three); empty for fewer than two.
 QString EventListText(const QString& kind, const std::vector<double>& instants);
+// The times of the instants joined as the tooltips name them, "06:00:00",
+// "06:00:00 och 18:00:00", "a, b och c"; "-" for none.
+QString TimesText(const std::vector<double>& instants);
+// A sunrise or sunset label's tooltip: its list of the kind's events when
+// it has one, then one line per twilight depth, name and times ("-" for a
+// depth the Sun does not reach that day), "Borgerlig gryning 07:12:03".
+QString TwilightText(const QString& listLine, const std::array<QString, 3>& names,
+                     const std::array<std::vector<double>, 3>& instants);
 } // namespace orbelin

@@ -2,6 +2,7 @@
 
 #include "calendar/NKUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace NKDayEvents {
@@ -37,16 +38,47 @@ long double ContinuousInstant(TDateTime dt) {
     return static_cast<long double>(NKUtils::DatePart(dt)) + NKUtils::TimePart(dt);
 }
 
+long double TZone::UtOf(long double local) const {
+    // The offsets a day before and a day after the wall time bracket any
+    // change of the clocks near it; each that maps back onto itself is a
+    // reading of the wall time.
+    const long double before = OffsetAt(local - 1), after = OffsetAt(local + 1);
+    const bool beforeHolds = OffsetAt(local - before) == before;
+    const bool afterHolds = OffsetAt(local - after) == after;
+    if (beforeHolds && afterHolds)
+        return local - std::max(before, after); // shown twice: the first showing
+    if (afterHolds && !beforeHolds)
+        return local - after;
+    if (beforeHolds)
+        return local - before;
+    // Skipped by the clocks: read in the offset before the change.
+    return local - before;
+}
+
+TUtInterval TZone::DayInUt(double localDay) const {
+    const long double day = localDay;
+    return {static_cast<TDateTime>(UtOf(day)), static_cast<TDateTime>(UtOf(day + 1))};
+}
+
+double TZone::TimeOfDay(TDateTime ut, double localDay) const {
+    return static_cast<double>(ut + OffsetAt(ut) - static_cast<long double>(localDay));
+}
+
 TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
                             long double offset) {
-    const TUtInterval ut = LocalDayInUt(localDay, offset);
+    return LocalDayEvents(utEvents, localDay, TFixedZone(offset));
+}
+
+TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
+                            const TZone& zone) {
+    const TUtInterval ut = zone.DayInUt(localDay);
     TLocalEvents e;
     for (const TimeFunc::TBodyEvent& event : utEvents) {
         const TDateTime instant = event.Instant;
         if (instant < ut.Start || instant >= ut.End)
             continue;
-        // The time of day counted from the day's own 00:00, kept below 24:00.
-        double timeOfDay = instant - ut.Start;
+        // The time of day the clocks show, kept below 24:00.
+        double timeOfDay = zone.TimeOfDay(instant, localDay);
         if (timeOfDay >= 1)
             timeOfDay = std::nextafter(1.0, 0.0);
         if (timeOfDay < 0)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace NKDayEvents {
@@ -23,6 +24,45 @@ struct TUtInterval {
     TDateTime Start, End;
 };
 TUtInterval LocalDayInUt(double localDay, long double offset);
+
+// A zone as the local day needs it: the offset in force at each instant. Its
+// local day runs from its 00:00 to the next day's 00:00 by the zone's clocks,
+// 23 or 25 hours on the days the clocks change, and every event is read in the
+// offset in force at its own instant.
+class TZone {
+public:
+    virtual ~TZone() = default;
+    // Days east of Greenwich in force at a UT instant (continuous days).
+    virtual long double OffsetAt(long double ut) const = 0;
+    // The UT instant of a local wall-clock time (continuous days). A time the
+    // clocks skip counts in the offset in force before the change (02:30 on
+    // the spring day is 03:30 summer time); a time they show twice is its
+    // first showing.
+    virtual long double UtOf(long double local) const;
+    // The stretch of UT of local day `localDay`.
+    virtual TUtInterval DayInUt(double localDay) const;
+    // The time of day, in days, that a UT instant of the local day shows.
+    virtual double TimeOfDay(TDateTime ut, double localDay) const;
+};
+
+// A zone of one offset all year, `offset` days east.
+class TFixedZone final : public TZone {
+public:
+    explicit TFixedZone(long double offset) : offset_(offset) {}
+    // The offset of Recalculate's hours: timeZone / 24, exactly 0 for 0.
+    static TFixedZone OfHours(double hours) {
+        return TFixedZone(hours != 0 ? hours * (1.0L / 24) : 0);
+    }
+    long double OffsetAt(long double) const override { return offset_; }
+    long double UtOf(long double local) const override { return local - offset_; }
+    TUtInterval DayInUt(double localDay) const override { return LocalDayInUt(localDay, offset_); }
+    double TimeOfDay(TDateTime ut, double localDay) const override {
+        return ut - DayInUt(localDay).Start;
+    }
+
+private:
+    long double offset_;
+};
 
 // The events of one body on one local day. Every instant is a date-time of
 // the local day in the program's encoding (its day part is the local day, its
@@ -42,6 +82,10 @@ struct TLocalEvents {
 // instants, continuous days); events outside the interval are left out.
 TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
                             long double offset);
+// The same in a zone whose offset may change during the day: each event in
+// the offset in force at its instant.
+TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
+                            const TZone& zone);
 
 // A continuous instant (days since 1899-12-30 00:00 counted forward throughout)
 // as the program's date-time, whose day part is the day and whose fraction,
@@ -61,7 +105,10 @@ public:
                 return &values_[i];
         return nullptr;
     }
-    const TValue& Put(const TKey& day, const TValue& value) {
+    TValue* Find(const TKey& day) {
+        return const_cast<TValue*>(static_cast<const TRecentDays&>(*this).Find(day));
+    }
+    TValue& Put(const TKey& day, const TValue& value) {
         const std::size_t i = next_;
         days_[i] = day;
         values_[i] = value;

@@ -339,13 +339,23 @@ void TNKCalendar::EndUpdate() {
     if (HoldCount_ == 0 || --HoldCount_ > 0 || !RecalculationDue_)
         return;
     RecalculationDue_ = false;
-    Recalculate(HeldZone_);
+    RecalculateIn(std::move(HeldZone_));
 }
 
 void TNKCalendar::Recalculate(double timeZone) {
+    RecalculateIn(std::make_shared<NKDayEvents::TFixedZone>(NKDayEvents::TFixedZone::OfHours(timeZone)));
+}
+
+void TNKCalendar::RecalculateInZone(std::shared_ptr<const NKDayEvents::TZone> zone) {
+    if (!zone)
+        zone = std::make_shared<NKDayEvents::TFixedZone>(0);
+    RecalculateIn(std::move(zone));
+}
+
+void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) {
     if (HoldCount_ > 0) {
         RecalculationDue_ = true;
-        HeldZone_ = timeZone;
+        HeldZone_ = std::move(zone);
         return;
     }
     ++RecalculationsRun_;
@@ -369,8 +379,11 @@ void TNKCalendar::Recalculate(double timeZone) {
     }
     ZodiacSign_ = ZodiacOf(SelectedDate_);
     if (CalendarOptions_.Contains(coCalcAstroData)) {
-        FillMoonData(SelectedDate_, timeZone);
-        FillSunData(SelectedDate_, timeZone);
+        FillMoonData(SelectedDate_, *zone);
+        FillSunData(SelectedDate_, *zone);
+        RecordZone_ = std::move(zone);
+        RecordDay_ = DatePart(SelectedDate_);
+        TwilightKnown_ = false;
     }
 
     const int w = DayOfWeek(DateOf(y, m, 1));
@@ -380,17 +393,24 @@ void TNKCalendar::Recalculate(double timeZone) {
     update();
 }
 
-// The engine is asked here, in FillSunData and in LocalDayEventsOf only. The
-// selected date-time is the zone's clock: the distances are taken at its
-// instant, converted to UT, and the illuminated fraction at 00:00 of the local
-// day. The rise, set and transit shown are those found in the local day itself,
-// UT [day - offset, day + 1 - offset).
 void TNKCalendar::FillMoonData(TDateTime date, double timeZone) {
+    FillMoonData(date, NKDayEvents::TFixedZone::OfHours(timeZone));
+}
+
+void TNKCalendar::FillSunData(TDateTime date, double timeZone) {
+    FillSunData(date, NKDayEvents::TFixedZone::OfHours(timeZone));
+}
+
+// The engine is asked here, in FillSunData, LocalDayEventsOf and SunTwilight
+// only. The selected date-time is the zone's clock: the distances are taken at
+// its instant, converted to UT, and the illuminated fraction at 00:00 of the
+// local day. The rise, set and transit shown are those found in the local day
+// itself, from its 00:00 to the next day's in UT.
+void TNKCalendar::FillMoonData(TDateTime date, const NKDayEvents::TZone& zone) {
     using namespace TimeFunc;
-    const long double offset = timeZone != 0 ? timeZone * (1.0L / 24) : 0;
     const double day = DatePart(date);
-    MoonDistance_ =
-        CalcMoonDistance(static_cast<TDateTime>(NKDayEvents::ContinuousInstant(date) - offset));
+    MoonDistance_ = CalcMoonDistance(
+        static_cast<TDateTime>(zone.UtOf(NKDayEvents::ContinuousInstant(date))));
     const long double prev = MinIlluminationOf(day - 1);
     const long double cur = MinIlluminationOf(day);
     const long double next = MinIlluminationOf(day + 1);
@@ -398,25 +418,24 @@ void TNKCalendar::FillMoonData(TDateTime date, double timeZone) {
         MoonPhase_ = next > cur ? 0 : 3;
     else
         MoonPhase_ = next >= cur ? 1 : 2;
-    MoonEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, offset).Moon, day, offset);
-    MoonIllumination_ = CalcMoonIllumination(static_cast<TDateTime>(day - offset));
+    MoonEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, zone).Moon, day, zone);
+    MoonIllumination_ = CalcMoonIllumination(zone.DayInUt(day).Start);
 }
 
-void TNKCalendar::FillSunData(TDateTime date, double timeZone) {
+void TNKCalendar::FillSunData(TDateTime date, const NKDayEvents::TZone& zone) {
     using namespace TimeFunc;
-    const long double offset = timeZone != 0 ? timeZone * (1.0L / 24) : 0;
-    SunDistance_ =
-        CalcSunDistance(static_cast<TDateTime>(NKDayEvents::ContinuousInstant(date) - offset)) *
-        kKmPerAu;
+    SunDistance_ = CalcSunDistance(static_cast<TDateTime>(
+                       zone.UtOf(NKDayEvents::ContinuousInstant(date)))) *
+                   kKmPerAu;
     const double day = DatePart(date);
-    SunEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, offset).Sun, day, offset);
+    SunEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, zone).Sun, day, zone);
 }
 
-// The events of a local day depend on the place and on the day's stretch of UT
-// (which holds the zone); the searches keep the UT days' positions, so that a
-// change of zone or a neighbouring day costs little. A change of place drops
-// the kept days and events.
-const TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day, long double offset) {
+// The events of a local day depend on the place and on the day's stretch of UT;
+// the searches keep the UT days' positions, so that a change of zone or a
+// neighbouring day costs little. A change of place drops the kept days.
+TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day,
+                                                           const NKDayEvents::TZone& zone) {
     if (EventsLatitude_ != Latitude_ || EventsLongitude_ != Longitude_) {
         RiseSetDaysComputed_ += MoonSearch_.DaysSampled();
         MoonSearch_.Clear();
@@ -425,15 +444,50 @@ const TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day, lo
         EventsLatitude_ = Latitude_;
         EventsLongitude_ = Longitude_;
     }
-    const NKDayEvents::TUtInterval ut = NKDayEvents::LocalDayInUt(day, offset);
+    const NKDayEvents::TUtInterval ut = zone.DayInUt(day);
     const TIntervalKey key{ut.Start, ut.End};
-    if (const TIntervalEvents* known = RecentIntervals_.Find(key))
+    if (TIntervalEvents* known = RecentIntervals_.Find(key))
         return *known;
     const long double lat = Latitude_, lon = Longitude_;
     TIntervalEvents e;
     e.Moon = MoonSearch_.Events(ut.Start, ut.End, lat, lon);
     e.Sun = SunSearch_.Events(ut.Start, ut.End, lat, lon);
     return RecentIntervals_.Put(key, e);
+}
+
+const NKDayEvents::TLocalEvents& TNKCalendar::SunTwilight(int depth) {
+    static const NKDayEvents::TLocalEvents none;
+    if (depth < 0 || depth >= kTwilightDepths || !RecordZone_)
+        return none;
+    if (!TwilightKnown_) {
+        TIntervalEvents& e = LocalDayEventsOf(RecordDay_, *RecordZone_);
+        if (!e.HasTwilight) {
+            const NKDayEvents::TUtInterval ut = RecordZone_->DayInUt(RecordDay_);
+            const long double lat = Latitude_, lon = Longitude_;
+            for (int k = 0; k < kTwilightDepths; ++k) {
+                // The Sun's samples serve every place; only their number is bounded.
+                TimeFunc::TEventSearch& search = TwilightSearch_[static_cast<std::size_t>(k)];
+                if (search.DaysSampled() > kTwilightDaysKept) {
+                    TwilightDaysComputed_ += search.DaysSampled();
+                    search.Clear();
+                }
+                e.Twilight[static_cast<std::size_t>(k)] = search.Events(ut.Start, ut.End, lat, lon);
+            }
+            e.HasTwilight = true;
+        }
+        for (int k = 0; k < kTwilightDepths; ++k)
+            Twilight_[static_cast<std::size_t>(k)] = NKDayEvents::LocalDayEvents(
+                e.Twilight[static_cast<std::size_t>(k)], RecordDay_, *RecordZone_);
+        TwilightKnown_ = true;
+    }
+    return Twilight_[static_cast<std::size_t>(depth)];
+}
+
+int TNKCalendar::TwilightDaysComputed() const {
+    int n = TwilightDaysComputed_;
+    for (const TimeFunc::TEventSearch& search : TwilightSearch_)
+        n += search.DaysSampled();
+    return n;
 }
 
 long double TNKCalendar::MinIlluminationOf(double day) {

@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QDataStream;
@@ -208,6 +209,13 @@ public:
     // timeZone: hours east of Greenwich; the rise, set and transit instants are
     // the events of the local day (SelectedDate's day in that zone), in zone time.
     virtual void Recalculate(double timeZone);
+    // The same in a zone whose offset may change with the date (summer time):
+    // the local day runs from its 00:00 to the next 00:00 by the zone's clocks,
+    // every instant of the record reads in the offset in force at it, the
+    // illuminated fraction is taken at the day's 00:00 and the distances at
+    // SelectedDate's clock time on the day. The calendar keeps the zone for
+    // the twilight it gives on request.
+    void RecalculateInZone(std::shared_ptr<const NKDayEvents::TZone> zone);
 
     // km, at SelectedDate's clock time on its local day
     long double MoonDistance() const { return MoonDistance_; }
@@ -237,6 +245,18 @@ public:
     // that puts them near midnight.
     const NKDayEvents::TLocalEvents& MoonEvents() const { return MoonEvents_; }
     const NKDayEvents::TLocalEvents& SunEvents() const { return SunEvents_; }
+    // The Sun's centre at 6, 12 and 18 degrees below the horizon on the local
+    // day of the last recalculation: civil, nautical and astronomical twilight
+    // (depth 0, 1, 2). The rises are the dawns, the sets the dusks; a day on
+    // which the Sun does not reach the depth (the light nights of summer at
+    // high latitudes) has none. Found when first asked for a day, and kept.
+    const NKDayEvents::TLocalEvents& SunTwilight(int depth);
+    static constexpr int kTwilightDepths = 3;
+    // The Sun's centre altitude of each depth, degrees: -6, -12, -18.
+    static long double TwilightAltitude(int depth) { return -6.0L * (depth + 1); }
+    // How many UT days' positions the twilight searches have taken since
+    // creation. They serve every place: a change of place keeps them.
+    int TwilightDaysComputed() const;
     // How many UT days' positions the calendar has asked the engine for since its
     // creation. They do not depend on the zone: the days of the current place are
     // kept, and a change of place drops them.
@@ -306,6 +326,8 @@ protected:
     void FillSeasonDays();
     void FillMoonData(TDateTime date, double timeZone);
     void FillSunData(TDateTime date, double timeZone);
+    void FillMoonData(TDateTime date, const NKDayEvents::TZone& zone);
+    void FillSunData(TDateTime date, const NKDayEvents::TZone& zone);
     void DrawButtonFace(platform::TCanvas& canvas, const QRect& rect, bool pushed);
 
     bool SelectCell(int col, int row) override;
@@ -318,16 +340,22 @@ private:
     // Column width and row height from the client size: seven of each with six lines between.
     void ApplySizeRule(QSize client);
 
-    // The engine's events of both bodies in one stretch of UT.
+    // Recalculate's steps in a zone.
+    void RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone);
+    // The engine's events of both bodies in one stretch of UT, and the
+    // Sun's twilight depths once asked for.
     struct TIntervalEvents {
         std::vector<TimeFunc::TBodyEvent> Moon, Sun;
+        std::array<std::vector<TimeFunc::TBodyEvent>, 3> Twilight;
+        bool HasTwilight = false;
     };
     struct TIntervalKey {
         TDateTime Start = 0, End = 0;
         friend bool operator==(const TIntervalKey&, const TIntervalKey&) = default;
     };
-    // The events of local day `day` in a zone `offset` days east at the current place.
-    const TIntervalEvents& LocalDayEventsOf(double day, long double offset);
+    // The events of local day `day` of a zone at the current place, kept by
+    // their stretch of UT.
+    TIntervalEvents& LocalDayEventsOf(double day, const NKDayEvents::TZone& zone);
     // DailyMinIllumination of a day, kept for the last few days asked.
     long double MinIlluminationOf(double day);
 
@@ -364,12 +392,26 @@ private:
 
     // The day's events of the Moon and the Sun.
     NKDayEvents::TLocalEvents MoonEvents_, SunEvents_;
-    // The searches keep the positions of the UT days they met; the recent local
-    // days' events are kept by their stretch of UT, for the place
-    // (EventsLatitude_, EventsLongitude_) they were found for.
+    // The searches keep the positions of the UT days they met; the recent
+    // stretches of UT are kept with their events for the place
+    // (EventsLatitude_, EventsLongitude_) they were found for: a stretch's
+    // events do not depend on the zone that asked for it.
     static constexpr std::size_t kRecentDays = 8;
     TimeFunc::TEventSearch MoonSearch_{TimeFunc::TBody::Moon};
     TimeFunc::TEventSearch SunSearch_{TimeFunc::TBody::Sun};
+    std::array<TimeFunc::TEventSearch, kTwilightDepths> TwilightSearch_{
+        TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(0))),
+        TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(1))),
+        TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(2)))};
+    // The twilight searches keep their UT days across changes of place, up to
+    // about a year and a half of days each.
+    static constexpr int kTwilightDaysKept = 550;
+    int TwilightDaysComputed_ = 0; // UT days of the twilight searches dropped before
+    // The zone and local day of the record, for the twilight asked later.
+    std::shared_ptr<const NKDayEvents::TZone> RecordZone_;
+    double RecordDay_ = 0;
+    std::array<NKDayEvents::TLocalEvents, kTwilightDepths> Twilight_;
+    bool TwilightKnown_ = false;
     NKDayEvents::TRecentDays<TIntervalEvents, 4, TIntervalKey> RecentIntervals_;
     float EventsLatitude_ = 0, EventsLongitude_ = 0;
     int RiseSetDaysComputed_ = 0; // UT days of the searches dropped before
@@ -377,6 +419,6 @@ private:
 
     int HoldCount_ = 0;
     bool RecalculationDue_ = false; // a Recalculate was asked while held
-    double HeldZone_ = 0;           // the zone of the last one asked
+    std::shared_ptr<const NKDayEvents::TZone> HeldZone_; // the zone of the last one asked
     int RecalculationsRun_ = 0;
 };

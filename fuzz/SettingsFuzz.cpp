@@ -30,12 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(v.long1Index >= 0 && v.long1Index < 362);
     check(v.lat2Index >= 0 && v.lat2Index < 100);
     check(v.long2Index >= 0 && v.long2Index < 100);
-    check(v.zoneIndex >= 0 && v.zoneIndex < 25);
+    check(v.zoneIndex >= 0 && v.zoneIndex <= 25); // 25: the system's zone
     const double stored = v.zoneHours + v.summerHour;
     check(stored >= -12 && stored <= 14);
     using namespace orbelin::settings;
-    const double offset = orbelin::ZoneOffset(v.zoneIndex, lines[kSummer], lines[kHalfHour]);
-    check(offset >= -12 && offset <= 13.5);
+    if (v.zoneIndex < 25) {
+        const double offset = orbelin::ZoneOffset(v.zoneIndex, lines[kSummer], lines[kHalfHour]);
+        check(offset >= -12 && offset <= 13.5);
+    }
 
     // Repairing again changes nothing; writing and reading back keeps the lines.
     QStringList again = lines;

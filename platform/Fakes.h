@@ -64,6 +64,14 @@ public:
     QString text;
 };
 
+// The system's zone by a chosen IANA name.
+class FakeSystemTimeZone final : public SystemTimeZone {
+public:
+    explicit FakeSystemTimeZone(QByteArray id = "Europe/Stockholm") : id(std::move(id)) {}
+    QByteArray ZoneId() const override { return id; }
+    QByteArray id;
+};
+
 // Installs fakes for every service for the lifetime of the object.
 class ScopedFakes {
 public:
@@ -71,9 +79,10 @@ public:
         : clock(std::make_shared<FakeClock>(now)), locale(std::make_shared<FakeLocale>()),
           messageBox(std::make_shared<FakeMessageBox>()), shell(std::make_shared<FakeShell>()),
           clipboard(std::make_shared<FakeClipboard>()),
+          timeZone(std::make_shared<FakeSystemTimeZone>()),
           notifyIcons(std::make_shared<FakeNotifyIconService>()), saved_(services()),
           notifyIconScope_(notifyIcons) {
-        services() = Services{clock, locale, messageBox, shell, clipboard};
+        services() = Services{clock, locale, messageBox, shell, clipboard, timeZone};
     }
     ~ScopedFakes() { services() = std::move(saved_); }
     ScopedFakes(const ScopedFakes&) = delete;
@@ -84,6 +93,7 @@ public:
     std::shared_ptr<FakeMessageBox> messageBox;
     std::shared_ptr<FakeShell> shell;
     std::shared_ptr<FakeClipboard> clipboard;
+    std::shared_ptr<FakeSystemTimeZone> timeZone;
     std::shared_ptr<FakeNotifyIconService> notifyIcons;
 
 private:

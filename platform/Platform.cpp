@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTime>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <cmath>
@@ -89,6 +90,11 @@ public:
     void SetText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 };
 
+class QtSystemTimeZone final : public SystemTimeZone {
+public:
+    QByteArray ZoneId() const override { return QTimeZone::systemTimeZoneId(); }
+};
+
 } // namespace
 
 std::shared_ptr<Clock> makeSystemClock() { return std::make_shared<SystemClock>(); }
@@ -96,10 +102,13 @@ std::shared_ptr<Locale> makeSystemLocale() { return std::make_shared<SystemLocal
 std::shared_ptr<MessageBox> makeQtMessageBox() { return std::make_shared<QtMessageBox>(); }
 std::shared_ptr<Shell> makeDesktopShell() { return std::make_shared<DesktopShell>(); }
 std::shared_ptr<Clipboard> makeQtClipboard() { return std::make_shared<QtClipboard>(); }
+std::shared_ptr<SystemTimeZone> makeSystemTimeZone() {
+    return std::make_shared<QtSystemTimeZone>();
+}
 
 Services& services() {
     static Services s{makeSystemClock(), makeSystemLocale(), makeQtMessageBox(), makeDesktopShell(),
-                      makeQtClipboard()};
+                      makeQtClipboard(), makeSystemTimeZone()};
     return s;
 }
 

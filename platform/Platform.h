@@ -6,6 +6,7 @@
 // (platform/Fakes.h) so that every handler runs headless with fixed inputs.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,14 @@ public:
     virtual void SetText(const QString& text) = 0;
 };
 
+// The time zone the system is set to.
+class SystemTimeZone {
+public:
+    virtual ~SystemTimeZone() = default;
+    // Its IANA name ("Europe/Stockholm"); empty when the system names none.
+    virtual QByteArray ZoneId() const = 0;
+};
+
 // The services in force. Each pointer is never null: the defaults are the
 // Qt/Linux implementations. Install() swaps one in and returns the previous.
 struct Services {
@@ -67,6 +76,7 @@ struct Services {
     std::shared_ptr<MessageBox> messageBox;
     std::shared_ptr<Shell> shell;
     std::shared_ptr<Clipboard> clipboard;
+    std::shared_ptr<SystemTimeZone> timeZone;
 };
 
 Services& services();
@@ -77,6 +87,7 @@ std::shared_ptr<Locale> makeSystemLocale();
 std::shared_ptr<MessageBox> makeQtMessageBox();
 std::shared_ptr<Shell> makeDesktopShell();
 std::shared_ptr<Clipboard> makeQtClipboard();
+std::shared_ptr<SystemTimeZone> makeSystemTimeZone();
 
 // Conversions between TDateTime and Qt's local date-time (proleptic Gregorian).
 TDateTime toDateTime(const QDateTime& dt);

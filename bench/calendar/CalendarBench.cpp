@@ -4,6 +4,7 @@
 // sees it: the Day write with its own Recalculate(0), then the owner's second
 // Recalculate with its zone offset from OnChange; back and forth between two
 // days, and stepping on to the next day.
+#include "calendar/IanaZone.h"
 #include "calendar/NKCal.h"
 #include "platform/Fakes.h"
 
@@ -85,5 +86,34 @@ void BM_DayClickToTheNextDay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DayClickToTheNextDay)->Unit(benchmark::kMicrosecond);
+
+// The same walk as the window makes it with the system's zone: the owner
+// recalculates in Europe/Stockholm and asks for the three twilight depths,
+// which the sunrise and sunset tooltips name (arg 1), or does not (arg 0).
+void BM_DayClickToTheNextDayInTzZone(benchmark::State& state) {
+    EnsureApplication();
+    const bool twilight = state.range(0) != 0;
+    const auto zone = std::make_shared<NKDayEvents::TIanaZone>("Europe/Stockholm");
+    StockholmCalendar s(1, false);
+    TNKCalendar& cal = s.cal;
+    cal.OnChange = [&](QObject*) {
+        cal.RecalculateInZone(zone);
+        if (twilight)
+            for (int k = 0; k < TNKCalendar::kTwilightDepths; ++k)
+                benchmark::DoNotOptimize(cal.SunTwilight(k).Rises.size());
+    };
+    int day = 1;
+    for (auto _ : state) {
+        if (day == 28) {
+            state.PauseTiming();
+            cal.SetDay(1);
+            day = 1;
+            state.ResumeTiming();
+        }
+        cal.SetDay(++day);
+        benchmark::DoNotOptimize(cal.SunSet());
+    }
+}
+BENCHMARK(BM_DayClickToTheNextDayInTzZone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -128,7 +128,15 @@ TEST_F(WindowTest, EveryEventOfAKindOnTheDayIsNamedInTheLabelsTooltip) {
                                    f.soluppgang, f.solnedgang, f.solhogstupp};
         for (int i = 0; i < 6; ++i) {
             if (i != k.label) {
-                EXPECT_TRUE(labels[i]->toolTip().isEmpty()) << i; // one event or none
+                // One event or none: no list. The sunrise and sunset labels
+                // still name the day's twilight, on lines of their own.
+                const QString tip = labels[i]->toolTip();
+                if (i == 3 || i == 4)
+                    EXPECT_TRUE(tip.startsWith(i == 3 ? QStringLiteral("Borgerlig gryning ")
+                                                      : QStringLiteral("Borgerlig skymning ")))
+                        << i << " " << tip.toStdString();
+                else
+                    EXPECT_TRUE(tip.isEmpty()) << i;
                 continue;
             }
             const QString tip = labels[i]->toolTip();
