@@ -225,7 +225,7 @@ TEST_F(WindowTest, TimeZoneTable) {
 
 TEST_F(WindowTest, EveryZoneRowCarriesItsWholeNameAsATip) {
     TForm1& f = startLive(at(2000, 1, 14));
-    ASSERT_EQ(f.ListBox3->Count(), 25);
+    ASSERT_EQ(f.ListBox3->Count(), 26); // the 25 fixed zones and the system's
     const QFontMetrics metrics(f.ListBox3->font());
     int cut = 0;
     for (int i = 0; i < f.ListBox3->Count(); ++i) {
