@@ -1,7 +1,7 @@
 #!/bin/sh
 # Takes docs/screenshot.png: the window a few seconds after start-up, on a
 # virtual display (Xvfb), with the settings of bench/app/xvfb-work.sh (Stockholm).
-#   docs/screenshot.sh [program] [output]
+#   docs/screenshot.sh [program] [output]   (XVFB_DISPLAY=N picks the display number)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(readlink -f "${2:-$here/screenshot.png}")
@@ -19,5 +19,5 @@ eval "$(xdotool getwindowgeometry --shell "$id")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$3"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 INNER
-xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/shoot.sh" "$program" "$work" "$out"
+xvfb-run $xvfb -s "-screen 0 1024x768x24" sh "$work/shoot.sh" "$program" "$work" "$out"
 echo "$out"
