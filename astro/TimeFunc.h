@@ -255,11 +255,15 @@ TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections = 
 // Seasons (Meeus chapter 27)
 
 // The instant a season begins in a year (Spring: March equinox, Summer: June
-// solstice, Autumn: September equinox, Winter: December solstice), converted
-// with UniversalToLocal as if it were UT. Years -1000..999 use Table 27.A, 1000..3000
-// Table 27.B; instants before 1582-10-15 come out as date-time 0 (shifted by
-// the bias), a season outside 0..3 likewise. Throws E_OutOfAlgorithRange
+// solstice, Autumn: September equinox, Winter: December solstice), in the
+// engine's time (dynamical time taken as UT); pure. Years -1000..999 use
+// Table 27.A, 1000..3000 Table 27.B; instants before 1582-10-15 come out as
+// date-time 0, a season outside 0..3 likewise. Throws E_OutOfAlgorithRange
 // ("Out of range of the algorithm") for a year outside -1000..3000.
+TDateTime CalcSeasonStartUT(int year, TSeason season);
+
+// CalcSeasonStartUT(year, season) converted with UniversalToLocal, that is
+// shifted by the zone bias in force at the call (date-time 0 becomes the bias).
 TDateTime CalcSeasonStart(int year, TSeason season);
 
 } // namespace TimeFunc
