@@ -146,7 +146,7 @@ void TForm1::BuildChrome() {
     PanelHelp->hide();
 
     // --- the week-start marks before the Moon's percentage and distance -------------
-    QPixmap mark = orbelin::resources::Load(orbelin::resources::WeekStartMark());
+    QPixmap mark = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kWeekStartMark));
     if (mark.isNull())
         mark = markFallback();
     const auto weekMark = [this, &mark](const char* name, int top) {

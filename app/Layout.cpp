@@ -202,8 +202,8 @@ void TForm1::BuildDesign() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(windowFont(11, false));
-    setWindowIcon(orbelin::resources::IconOf(orbelin::resources::ProgramIcon()));
-    background_ = orbelin::resources::Load(orbelin::resources::Background());
+    setWindowIcon(orbelin::resources::IconOf(QString::fromLatin1(orbelin::assets::kProgramIcon32)));
+    background_ = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kBackground));
 
     // --- Moon view: the black picture panel and the phase dates -----------------
     Panel1 = new QWidget(this);
@@ -212,7 +212,7 @@ void TForm1::BuildDesign() {
     setColours(Panel1, kWhite, &kBlack);
     for (int n = 1; n <= 28; ++n) {
         const int top = n == 28 ? 2 : n == 25 ? 8 : 5;
-        auto* picture = new orbelin::TPhasePicture(Panel1, orbelin::resources::PhasePicture(n));
+        auto* picture = new orbelin::TPhasePicture(Panel1, orbelin::assets::PhasePicture(n));
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
         picture->setGeometry(5, top, 300, 300);
         Image[static_cast<std::size_t>(n)] = picture;
@@ -221,13 +221,13 @@ void TForm1::BuildDesign() {
                               QStringLiteral("+/- 1 dag"), 11, false, kWhite);
 
     newimg = makePicture(this, QStringLiteral("newimg"), QRect(8, 311, 30, 30),
-                         orbelin::resources::NewMoonIcon());
+                         QString::fromLatin1(orbelin::assets::kNewMoonIcon));
     firstimg = makePicture(this, QStringLiteral("firstimg"), QRect(8, 351, 30, 30),
-                           orbelin::resources::FirstQuarterIcon());
+                           QString::fromLatin1(orbelin::assets::kFirstQuarterIcon));
     fullimg = makePicture(this, QStringLiteral("fullimg"), QRect(8, 391, 30, 30),
-                          orbelin::resources::FullMoonIcon());
+                          QString::fromLatin1(orbelin::assets::kFullMoonIcon));
     lastimg = makePicture(this, QStringLiteral("lastimg"), QRect(8, 431, 30, 30),
-                          orbelin::resources::LastQuarterIcon());
+                          QString::fromLatin1(orbelin::assets::kLastQuarterIcon));
     Label5 = makeLabel(this, "Label5", 40, 320, QStringLiteral("Nymåne:"), 11, true, kWhite);
     Label6 = makeLabel(this, "Label6", 40, 352, QStringLiteral("Växande"), 11, true, kWhite);
     Label7 = makeLabel(this, "Label7", 40, 368, QStringLiteral("halvmåne:"), 11, true, kWhite);
@@ -239,9 +239,9 @@ void TForm1::BuildDesign() {
     fullmoon = makeLabel(this, "fullmoon", 114, 400, QString(), 11, true, kWhite);
     lastq = makeLabel(this, "lastq", 114, 440, QString(), 11, true, kWhite);
     Image31 = makePicture(this, QStringLiteral("Image31"), QRect(166, 319, 9, 38),
-                          orbelin::resources::Image31());
+                          QString::fromLatin1(orbelin::assets::kImage31));
     Image32 = makePicture(this, QStringLiteral("Image32"), QRect(166, 364, 11, 50),
-                          orbelin::resources::Image32());
+                          QString::fromLatin1(orbelin::assets::kImage32));
     Label19 = makeLabel(this, "Label19", 695, 265, QStringLiteral("Orbelin:"), 11, true, kWhite);
     OrbelinVarde = makeLabel(this, "OrbelinVarde", 708, 278, QString(), 11, true, kWhite);
     Label22 = makeLabel(this, "Label22", 695, 297, QStringLiteral("Avstånd:"), 11, true, kWhite);
@@ -336,7 +336,7 @@ void TForm1::BuildDesign() {
     map->setObjectName(QStringLiteral("map"));
     map->setGeometry(0, 0, 360, 180);
     map->setCursor(Qt::CrossCursor);
-    map->setPixmap(orbelin::resources::Load(orbelin::resources::WorldMap()));
+    map->setPixmap(orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kWorldMap)));
     latlongmap = makeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"), 16, true, kWhite);
     setColours(latlongmap, kWhite, &kBlack);
     // The read-out lies over the map's lower left corner; the pointer goes
@@ -344,25 +344,25 @@ void TForm1::BuildDesign() {
     latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
     latlongmap->hide();
     prick = makePicture(Panelmap, QStringLiteral("prick"), QRect(180, 32, 4, 4),
-                        orbelin::resources::Marker());
+                        QString::fromLatin1(orbelin::assets::kMarker));
     vansterhoger1 = makePicture(Panelmap, QStringLiteral("vansterhoger1"), QRect(0, 0, 360, 1),
-                            orbelin::resources::LineAcross());
+                            QString::fromLatin1(orbelin::assets::kCrossHairHorizontal));
     vansterhoger2 = makePicture(Panelmap, QStringLiteral("vansterhoger2"), QRect(0, 0, 360, 1),
-                            orbelin::resources::LineAcross());
+                            QString::fromLatin1(orbelin::assets::kCrossHairHorizontal));
     uppner1 = makePicture(Panelmap, QStringLiteral("uppner1"), QRect(0, 0, 1, 180),
-                      orbelin::resources::LineDown());
+                      QString::fromLatin1(orbelin::assets::kCrossHairVertical));
     uppner2 = makePicture(Panelmap, QStringLiteral("uppner2"), QRect(0, 0, 1, 180),
-                      orbelin::resources::LineDown());
+                      QString::fromLatin1(orbelin::assets::kCrossHairVertical));
     for (QLabel* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
         line->hide();
     prickvanst = makePicture(Panelmap, QStringLiteral("prickvanst"), QRect(175, 33, 5, 2),
-                         orbelin::resources::RayHorizontal());
+                         QString::fromLatin1(orbelin::assets::kRayHorizontal));
     prickhoger = makePicture(Panelmap, QStringLiteral("prickhoger"), QRect(184, 33, 5, 2),
-                         orbelin::resources::RayHorizontal());
+                         QString::fromLatin1(orbelin::assets::kRayHorizontal));
     prickupp = makePicture(Panelmap, QStringLiteral("prickupp"), QRect(181, 27, 2, 5),
-                       orbelin::resources::RayVertical());
+                       QString::fromLatin1(orbelin::assets::kRayVertical));
     prickner = makePicture(Panelmap, QStringLiteral("prickner"), QRect(181, 36, 2, 5),
-                       orbelin::resources::RayVertical());
+                       QString::fromLatin1(orbelin::assets::kRayVertical));
 
     // --- coordinate lists and texts ------------------------------------------------------
     ListLat1 = makeList(this, QStringLiteral("ListLat1"), QRect(179, 310, 73, 52),

@@ -1,5 +1,7 @@
 #include "app/MoonPhase.h"
 
+#include "calendar/NKUtils.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -60,10 +62,8 @@ int ScanLength(int year, int month) {
     switch (month) {
     case 1: case 3: case 5: case 7: case 8: case 10: case 12:
         return 31;
-    case 2: {
-        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-        return leap ? 29 : 28;
-    }
+    case 2:
+        return NKUtils::IsLeapYear(year) ? 29 : 28;
     default:
         return 30;
     }

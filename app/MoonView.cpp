@@ -11,10 +11,14 @@
 
 #include <cmath>
 
-void TForm1::Button1Click() {
-    // 1. No picture shows until the animation's next step.
+void TForm1::HidePhaseSlots() {
     for (int slot = 1; slot <= 31; ++slot)
         phaseSlots[static_cast<std::size_t>(slot)]->hide();
+}
+
+void TForm1::Button1Click() {
+    // 1. No picture shows until the animation's next step.
+    HidePhaseSlots();
 
     // 2. The calendar's day.
     selDay = static_cast<std::uint16_t>(NKCalendar->Day());
@@ -82,8 +86,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Timer1Timer() {
-    for (int slot = 1; slot <= 31; ++slot)
-        phaseSlots[static_cast<std::size_t>(slot)]->hide();
+    HidePhaseSlots();
     // One slot per tick by slot number, never around the end.
     if (shownSlot < targetSlot)
         ++shownSlot;

@@ -90,8 +90,7 @@ void TForm1::FormCreate() {
         phaseSlots[static_cast<std::size_t>(slot)] =
             Image[static_cast<std::size_t>(orbelin::resources::PictureOfSlot(slot))];
     shownSlot = 1;
-    for (int slot = 1; slot <= 31; ++slot)
-        phaseSlots[static_cast<std::size_t>(slot)]->hide();
+    HidePhaseSlots();
 
     // 17. The place of the four coordinate lists goes to the calendar and the
     //     map. It comes before the Moon view, which it does not touch, so that

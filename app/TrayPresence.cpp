@@ -40,7 +40,7 @@ void TForm1::BuildTrayPresence() {
         holder->setObjectName(QStringLiteral("TrayIcon%1").arg(n));
         holder->SetIconVisible(false);
         holder->SetShowHint(false);
-        holder->SetIcon(orbelin::resources::IconOf(orbelin::resources::PhaseIcon(n)));
+        holder->SetIcon(orbelin::resources::IconOf(orbelin::assets::TrayIcon(n)));
         TrayIcon[static_cast<std::size_t>(n)] = holder;
     }
 
@@ -50,7 +50,7 @@ void TForm1::BuildTrayPresence() {
     Traymoon->SetHint(QStringLiteral("Orbelin"));
     Traymoon->SetShowHint(true);
     Traymoon->SetIconVisible(true);
-    Traymoon->SetIcon(orbelin::resources::IconOf(orbelin::resources::ProgramIcon()));
+    Traymoon->SetIcon(orbelin::resources::IconOf(QString::fromLatin1(orbelin::assets::kProgramIcon32)));
     Traymoon->SetPopupMenu(PopupMenu1);
     Traymoon->SetLeftPopup(true);
     Traymoon->SetStartMinimized(true);

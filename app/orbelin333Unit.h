@@ -236,6 +236,8 @@ private:
     // The coordinate texts in both notations and the minute lists.
     void ShowCoordinateTexts();
     void ApplyListPosition();
+    // No phase slot shows its picture.
+    void HidePhaseSlots();
     // The notification area's hooks, for the tray presence to fill.
     void ShowPhaseInTray(int slot);
     void KeepHiddenInTray();

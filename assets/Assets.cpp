@@ -3,9 +3,7 @@
 #include "assets/RawPicture.h"
 
 #include <QByteArray>
-#include <QCursor>
 #include <QImage>
-#include <QPixmap>
 #include <QResource>
 
 #include <cstring>
@@ -98,11 +96,6 @@ QImage Picture(const QString& name) {
     if (picture.isNull())
         picture = QImage(name);
     return picture;
-}
-
-QCursor HandCursor() {
-    InitResources();
-    return QCursor(QPixmap(QString::fromLatin1(kHandCursor)), kHandCursorHotX, kHandCursorHotY);
 }
 
 } // namespace orbelin::assets

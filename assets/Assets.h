@@ -14,7 +14,6 @@
 
 #include <array>
 
-class QCursor;
 class QImage;
 
 namespace orbelin::assets {
@@ -81,13 +80,12 @@ inline constexpr char kCrossHairVertical[] = ":/ui/crosshair-vertical.png";     
 // The week-start marks Imagestrack2 and Imagedstrack: a white ≈, 10 x 7.
 inline constexpr char kWeekStartMark[] = ":/ui/weekmark.png";
 
-// The hand pointer of the link labels: 32 x 32, black, white and transparent.
+// The hand pointer of the link labels: 32 x 32, black, white and transparent,
+// its tip, the hot spot, at column 5, row 0 (components::HandCursor makes the
+// pointer).
 inline constexpr char kHandCursor[] = ":/cursor/hand.png";
 inline constexpr int kHandCursorHotX = 5;
 inline constexpr int kHandCursorHotY = 0;
-
-// The hand pointer ready for QWidget::setCursor, hot spot at (5, 0).
-QCursor HandCursor();
 
 // The picture under a resource name, e.g. kBackground, or a null image. The
 // large opaque pictures (the background, the map and the 28 phase pictures)

@@ -23,6 +23,13 @@ inline constexpr long double kDateTimeOf2000Jan1 = 36526.0L;
 
 // The engine's astronomical unit in kilometres, and its reciprocal.
 inline constexpr long double kAstronomicalUnitKm = 149597869.0L;
-inline constexpr long double kInvAstronomicalUnitKm = 1.0L / 149597869.0L;
+inline constexpr long double kInvAstronomicalUnitKm = 1.0L / kAstronomicalUnitKm;
+
+// The longitude of the ascending node of the Moon's mean orbit on the ecliptic,
+// degrees, not reduced; t in Julian centuries from J2000.0 (Meeus chapter 22).
+inline long double MoonNodeLongitude(long double t) {
+    constexpr long double kInv450000 = 1.0L / 450000.0L;
+    return 125.04452L + t * (-1934.136261L + t * (0.0020708L + t * kInv450000));
+}
 
 } // namespace TimeFunc::detail

@@ -96,7 +96,13 @@ public:
 
     // Every rise, set and transit with start <= instant < end, in time order
     // (an empty list when end <= start, or for a place that is no number).
-    // Valid for |latitude| up to about 85 degrees.
+    // Valid for |latitude| up to about 85 degrees. With the standard horizons
+    // and the engine's positions, validated against PyEphem over local days
+    // of 1900-2100 from 78 S to 78 N: 99% of the events within 15 s (Moon) and
+    // 8 s (Sun); by latitude band 0-50 deg 13 s and 4 s, 50-65 deg 28 s and
+    // 6 s, 65-78 deg 92 s and 30 s (the rise-and-set block of TimeFunc.h says
+    // where the largest come from). Instants are in the engine's time, off
+    // from true UT by Delta T.
     std::vector<TBodyEvent> Events(TDateTime start, TDateTime end, long double latitude,
                                    long double longitude);
 

@@ -16,7 +16,6 @@ using namespace detail;
 
 namespace {
 
-constexpr long double kInv450000 = 1.0L / 450000.0L;
 constexpr long double kInv189474 = 1.0L / 189474.0L;
 constexpr long double kInv300000 = 1.0L / 300000.0L;
 constexpr long double kInv56250 = 1.0L / 56250.0L;
@@ -30,7 +29,7 @@ TNutation Nutation(TDateTime dt) {
 
     // Fundamental arguments of chapter 22 (not chapter 47's), degrees; the
     // multiples reduce them.
-    const TMultiples omega(125.04452L + t * (-1934.136261L + t * (0.0020708L + t * kInv450000)));
+    const TMultiples omega(MoonNodeLongitude(t));
     const TMultiples d(297.85036L + t * (445267.11148L + t * (-0.0019142L + t * kInv189474)));
     const TMultiples m(357.52772L + t * (35999.05034L + t * (-0.0001603L - t * kInv300000)));
     const TMultiples mp(134.96298L + t * (477198.867398L + t * (0.0086972L + t * kInv56250)));

@@ -17,10 +17,6 @@
 // Julian Day = date-time + 2415018.5 throughout, also before 1582 (unlike
 // DateTimeToJulian, which gives 0 there).
 //
-// Accuracy, against PyEphem at the same dynamical time: within 19 s over
-// 1900-2100 and within 23 s over 1600-2949. Shown as UT, the instants are off
-// by Delta T besides (about 70 s in 2000, 2 minutes in 1600).
-//
 // Range: lunations kMinLunation .. kMaxLunation (years -1000 .. 3000, the span
 // the book's other series are given for); outside it, and for a date-time that
 // is no finite number, the operations throw E_OutOfAlgorithRange; a phase
@@ -50,6 +46,12 @@ struct TMoonPhaseInstant {
 // About the years -1000 and 3000: k = (year - 2000) x 12.3685 (eq. 49.2).
 inline constexpr int kMinLunation = -37106;
 inline constexpr int kMaxLunation = 12369;
+
+// Validated against PyEphem at the same dynamical time, every phase of
+// 1900-2100: within 20 s (19 s the largest seen), and within 23 s over
+// 1600-2949. Shown as UT, the instants are off by Delta T besides (about 70 s
+// in 2025, 442 s in 2200, 2 minutes in 1600). This holds for all four
+// operations below.
 
 // The Julian Ephemeris Day of a phase of lunation n (k = n + phase / 4).
 long double MoonPhaseJDE(int lunation, TMoonPhase phase);

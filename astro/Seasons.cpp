@@ -37,7 +37,7 @@ long double MeanInstant(const std::array<long double, 5>& c, long double y) {
 
 } // namespace
 
-TDateTime CalcSeasonStart(int year, TSeason season) {
+TDateTime CalcSeasonStartUT(int year, TSeason season) {
     if (year < -1000 || year > 3000) throw E_OutOfAlgorithRange("Out of range of the algorithm");
 
     const bool early = year <= 999;
@@ -54,7 +54,11 @@ TDateTime CalcSeasonStart(int year, TSeason season) {
     for (std::size_t i = 0; i < tables::kSeasonA.size(); ++i)
         s += tables::kSeasonA[i] * CosD(tables::kSeasonBC[i].B + tables::kSeasonBC[i].C * t);
     const long double jde = jde0 + 0.00001L * s / dLambda;
-    return UniversalToLocal(JulianToDateTime(jde));
+    return JulianToDateTime(jde);
+}
+
+TDateTime CalcSeasonStart(int year, TSeason season) {
+    return UniversalToLocal(CalcSeasonStartUT(year, season));
 }
 
 } // namespace TimeFunc

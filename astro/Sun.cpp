@@ -16,7 +16,6 @@ using namespace detail;
 
 namespace {
 
-constexpr long double kInv450000 = 1.0L / 450000.0L;
 // The constant of aberration, 20.4898", in degrees.
 constexpr long double kAberration = 0.005691611111111111L;
 
@@ -40,7 +39,7 @@ void SunPosition(TBodyPosition& p, TDateTime dt) {
     const long double r = 1.000001018L * (1.0L - e * e) / (1.0L + e * SinCosTermD(trueAnomaly).Cos);
     p.Distance = r * kAstronomicalUnitKm;
 
-    const long double omega = 125.04452L + t * (-1934.136261L + t * (0.0020708L + t * kInv450000));
+    const long double omega = MoonNodeLongitude(t);
     const long double rAu = p.Distance * kInvAstronomicalUnitKm;
     // The book's correction to the apparent longitude, and the aberration on top.
     p.EclipticLongitude =

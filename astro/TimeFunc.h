@@ -9,7 +9,10 @@
 //   - date-time values (TDateTime) count days since 1899-12-30 00:00 as one
 //     continuous number; the Julian Day is that number + 2415018.5;
 //   - no distinction between Universal and dynamical time (no Delta T): every
-//     date-time is used unchanged where the book asks for either;
+//     date-time is used unchanged where the book asks for either. The
+//     accuracies stated below compare with the reference at the same
+//     instant; read as UT, a result differs from the true UT one by Delta T
+//     besides (about 70 s in 2025, 442 s in 2200 by the usual extrapolation);
 //   - geographic latitude positive NORTH, longitude positive WEST (18 degrees
 //     east is -18), as in Meeus chapters 13 and 15;
 //   - arithmetic in long double with a 64-bit mantissa, except the sums of
@@ -158,7 +161,8 @@ void EclipticToEquatorial(TBodyPosition& p, TDateTime dt);
 // The Sun's apparent geocentric position and distance (km) at dt. The apparent
 // longitude carries, on top of the book's -0.00569 - 0.00478 sin(Omega), the
 // aberration -20.4898"/R and the series nutation; EclipticLatitude is 0;
-// Parallax is not written.
+// Parallax is not written. Validated against PyEphem at the same dynamical
+// instant over 1600-2999: right ascension within 17".
 void SunPosition(TBodyPosition& p, TDateTime dt);
 // The Sun's distance at dt in astronomical units.
 long double CalcSunDistance(TDateTime dt);
@@ -168,6 +172,8 @@ long double CalcSunDistance(TDateTime dt);
 
 // The Moon's apparent geocentric position and distance (km) at dt from all 60
 // rows of Tables 47.A and 47.B with the additive terms; Parallax is not written.
+// Validated against PyEphem at the same dynamical instant: within 3" over
+// 1899-2140, drifting with the truncated theory away from 2000 to 57" in 2999.
 void MoonPosition(TBodyPosition& p, TDateTime dt);
 // The Moon's distance at dt, km, centre to centre.
 long double CalcMoonDistance(TDateTime dt);
@@ -192,17 +198,22 @@ long double CalcMoonIllumination(TDateTime dt);
 // h0 = 0.7275 pi - 34' (pi: the Moon's parallax from its distance at each
 // instant), the Sun's geocentric centre at -0.8333 degree; sidereal time is
 // apparent.
-// Against PyEphem (no refraction, horizon -34', the Moon's topocentric upper
-// limb, the Sun's centre at -0.8333 degree) over local days of 1900-2100 at 20
-// places between 78 S and 78 N, 99% of the events lie within: below 50 degrees
-// of latitude 6 s for the Moon (13 s in 2100, where PyEphem's Delta T has
-// grown) and 4 s for the Sun; at 50-65 degrees 17 s (28 s in 2100) and 6 s;
-// at 65-78 degrees about 50 s (90 s in 2100) and 30 s. The largest come where
-// a pass barely clears the horizon: a slow crossing turns arcseconds of
-// altitude into minutes. The differences come from taking dynamical time as
-// UT (no Delta T), the lower-accuracy theories, the geocentric Sun and the
-// spherical Earth of h0. A body that passes within some tens of arcseconds of
-// h0 may be given one crossing pair more or fewer than the reference.
+// Validated against PyEphem (no refraction, horizon -34', the Moon's
+// topocentric upper limb, the Sun's centre at -0.8333 degree) over local days
+// of 1900-2100 at 20 places between 78 S and 78 N (bench/astro/event_sweep.py):
+// 99% of the events lie within 15 s for the Moon and 8 s for the Sun overall;
+// by latitude band, the worst year of the span:
+//     latitude       Moon     Sun
+//     0-50 deg      13 s     4 s
+//     50-65 deg     28 s     6 s
+//     65-78 deg     92 s    30 s
+// The largest come where a pass barely clears the horizon: a slow crossing
+// turns arcseconds of altitude into minutes. The differences come from taking
+// dynamical time as UT (no Delta T), the lower-accuracy theories, the
+// geocentric Sun and the spherical Earth of h0. A body that passes within some
+// tens of arcseconds of h0 may be given one crossing pair more or fewer than
+// the reference. The tests hold the ordinary places to 30 s (Moon) and 15 s
+// (Sun).
 
 // isSun: the Sun, otherwise the Moon; event 0 rise, 1 set, 2 transit, any
 // other value gives 0.
@@ -255,11 +266,17 @@ TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections = 
 // Seasons (Meeus chapter 27)
 
 // The instant a season begins in a year (Spring: March equinox, Summer: June
-// solstice, Autumn: September equinox, Winter: December solstice), converted
-// with UniversalToLocal as if it were UT. Years -1000..999 use Table 27.A, 1000..3000
-// Table 27.B; instants before 1582-10-15 come out as date-time 0 (shifted by
-// the bias), a season outside 0..3 likewise. Throws E_OutOfAlgorithRange
+// solstice, Autumn: September equinox, Winter: December solstice), in the
+// engine's time (dynamical time taken as UT); pure. Years -1000..999 use
+// Table 27.A, 1000..3000 Table 27.B; instants before 1582-10-15 come out as
+// date-time 0, a season outside 0..3 likewise. Throws E_OutOfAlgorithRange
 // ("Out of range of the algorithm") for a year outside -1000..3000.
+// Validated against PyEphem (VSOP87) at the same dynamical instant for 1700,
+// 2025 and 2800: within 34 s (the 24 periodic terms of Table 27.C).
+TDateTime CalcSeasonStartUT(int year, TSeason season);
+
+// CalcSeasonStartUT(year, season) converted with UniversalToLocal, that is
+// shifted by the zone bias in force at the call (date-time 0 becomes the bias).
 TDateTime CalcSeasonStart(int year, TSeason season);
 
 } // namespace TimeFunc

@@ -1,5 +1,6 @@
 #include "calendar/NKCal.h"
 
+#include "astro/Constants.h"
 #include "platform/Platform.h"
 
 #include <QDataStream>
@@ -15,7 +16,7 @@ using TimeFunc::TDateTime;
 namespace {
 
 // Kilometres per astronomical unit, as the Sun's distance is shown.
-constexpr long double kKmPerAu = 149597869;
+constexpr long double kKmPerAu = TimeFunc::detail::kAstronomicalUnitKm;
 
 TDateTime Now() { return platform::services().clock->Now(); }
 

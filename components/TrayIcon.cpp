@@ -1,16 +1,14 @@
 #include "components/TrayIcon.h"
 
+#include "platform/Platform.h"
+
 #include <QMenu>
 #include <QWidget>
 
 namespace components {
 
-namespace {
-bool showMainForm = true;
-} // namespace
-
-bool ApplicationShowMainForm() { return showMainForm; }
-void SetApplicationShowMainForm(bool show) { showMainForm = show; }
+bool ApplicationShowMainForm() { return platform::services().showMainForm; }
+void SetApplicationShowMainForm(bool show) { platform::services().showMainForm = show; }
 
 TTrayIcon::TTrayIcon(QObject* owner)
     : QObject(owner), area_(platform::notifyIconService()) {

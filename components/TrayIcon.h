@@ -39,8 +39,9 @@ struct TShiftState {
     friend bool operator==(const TShiftState&, const TShiftState&) = default;
 };
 
-// The application's show-main-form flag: the program entry shows its main
-// window after creating it only while this is on. On from the start.
+// The application's show-main-form flag, platform::services().showMainForm:
+// the program entry shows its main window after creating it only while this
+// is on. On from the start.
 bool ApplicationShowMainForm();
 void SetApplicationShowMainForm(bool show);
 

@@ -1,5 +1,6 @@
 #include "components/UrlLabel.h"
 
+#include "assets/Assets.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -12,10 +13,11 @@
 namespace components {
 
 QCursor HandCursor() {
-    const QPixmap picture(QString::fromLatin1(kHandCursorResource));
+    namespace a = orbelin::assets;
+    const QPixmap picture(QString::fromLatin1(a::kHandCursor));
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(picture, kHandCursorHotX, kHandCursorHotY);
+    return QCursor(picture, a::kHandCursorHotX, a::kHandCursorHotY);
 }
 
 TUrlLabel::TUrlLabel(QWidget* owner) : QLabel(owner), contextMenu_(new QMenu(this)) {

@@ -15,14 +15,8 @@ class QMenu;
 
 namespace components {
 
-// The hand pointer of the link labels: a 32 x 32 picture in the program's
-// resources with its hot spot at column 5, row 0.
-inline constexpr char kHandCursorResource[] = ":/cursor/hand.png";
-inline constexpr int kHandCursorHotX = 5;
-inline constexpr int kHandCursorHotY = 0;
-
-// The hand pointer from the resources; the desktop's pointing hand when the
-// resource is missing.
+// The hand pointer of the link labels, orbelin::assets::kHandCursor with its
+// hot spot; the desktop's pointing hand when the resource is missing.
 QCursor HandCursor();
 
 class TUrlLabel : public QLabel {

@@ -120,22 +120,4 @@ private:
     std::map<int, Callback> receivers;
 };
 
-// Installs a fake notification area for the lifetime of the object.
-class ScopedFakeNotifyIcons {
-public:
-    explicit ScopedFakeNotifyIcons(
-        std::shared_ptr<FakeNotifyIconService> installed = std::make_shared<FakeNotifyIconService>())
-        : fake(std::move(installed)), saved_(notifyIconService()) {
-        notifyIconService() = fake;
-    }
-    ~ScopedFakeNotifyIcons() { notifyIconService() = std::move(saved_); }
-    ScopedFakeNotifyIcons(const ScopedFakeNotifyIcons&) = delete;
-    ScopedFakeNotifyIcons& operator=(const ScopedFakeNotifyIcons&) = delete;
-
-    std::shared_ptr<FakeNotifyIconService> fake;
-
-private:
-    std::shared_ptr<NotifyIconService> saved_;
-};
-
 } // namespace platform

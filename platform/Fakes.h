@@ -1,6 +1,8 @@
-// Fakes of the platform services for tests: fixed clock and locale, recorded
-// message boxes, shell calls, clipboard text and notification area. ScopedFakes
-// installs a set and puts the previous services back when it goes out of scope.
+// Fakes of the platform services for tests: fixed clock, locale and system
+// zone, recorded message boxes, shell calls, clipboard text and notification
+// area. ScopedFakes installs a whole record of them, with a fixed zone for the
+// engine and the show-main-form flag on, and puts the previous one back when
+// it goes out of scope.
 #pragma once
 
 #include "platform/FakeNotifyIcon.h"
@@ -72,7 +74,10 @@ public:
     QByteArray id;
 };
 
-// Installs fakes for every service for the lifetime of the object.
+// Installs fakes for every service for the lifetime of the object: the
+// services, the notification area, the engine's zone query (it answers
+// engineZone, Universal Time unless a test changes it) and the show-main-form
+// flag, on.
 class ScopedFakes {
 public:
     explicit ScopedFakes(TDateTime now = 0)
@@ -80,11 +85,10 @@ public:
           messageBox(std::make_shared<FakeMessageBox>()), shell(std::make_shared<FakeShell>()),
           clipboard(std::make_shared<FakeClipboard>()),
           timeZone(std::make_shared<FakeSystemTimeZone>()),
-          notifyIcons(std::make_shared<FakeNotifyIconService>()), saved_(services()),
-          notifyIconScope_(notifyIcons) {
-        services() = Services{clock, locale, messageBox, shell, clipboard, timeZone};
-    }
-    ~ScopedFakes() { services() = std::move(saved_); }
+          notifyIcons(std::make_shared<FakeNotifyIconService>()),
+          saved_(Install(Services{clock, locale, messageBox, shell, clipboard, timeZone, notifyIcons,
+                                  [this] { return engineZone; }, true})) {}
+    ~ScopedFakes() { Install(std::move(saved_)); }
     ScopedFakes(const ScopedFakes&) = delete;
     ScopedFakes& operator=(const ScopedFakes&) = delete;
 
@@ -95,10 +99,11 @@ public:
     std::shared_ptr<FakeClipboard> clipboard;
     std::shared_ptr<FakeSystemTimeZone> timeZone;
     std::shared_ptr<FakeNotifyIconService> notifyIcons;
+    // What the engine's GetTimeZoneBias is told while the fakes are in force.
+    TimeFunc::TTimeZoneState engineZone{TimeFunc::tziUnknown, 0, 0, 0};
 
 private:
     Services saved_;
-    ScopedFakeNotifyIcons notifyIconScope_;
 };
 
 } // namespace platform

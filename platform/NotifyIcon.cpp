@@ -1,5 +1,7 @@
 #include "platform/NotifyIcon.h"
 
+#include "platform/Platform.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -134,9 +136,6 @@ std::shared_ptr<NotifyIconService> makeQtNotifyIconService() {
     return std::make_shared<QtNotifyIconService>();
 }
 
-std::shared_ptr<NotifyIconService>& notifyIconService() {
-    static std::shared_ptr<NotifyIconService> service = makeQtNotifyIconService();
-    return service;
-}
+std::shared_ptr<NotifyIconService>& notifyIconService() { return services().notifyIcons; }
 
 } // namespace platform

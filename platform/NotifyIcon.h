@@ -66,8 +66,8 @@ public:
     virtual void Popup(QMenu& menu, QPoint at) = 0;
 };
 
-// The service in force: the Qt implementation unless a test installed another.
-// Never null.
+// The service in force, services().notifyIcons: the Qt implementation unless a
+// test installed another. Never null.
 std::shared_ptr<NotifyIconService>& notifyIconService();
 
 std::shared_ptr<NotifyIconService> makeQtNotifyIconService();

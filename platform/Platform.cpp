@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/NotifyIcon.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -107,9 +109,20 @@ std::shared_ptr<SystemTimeZone> makeSystemTimeZone() {
 }
 
 Services& services() {
-    static Services s{makeSystemClock(), makeSystemLocale(), makeQtMessageBox(), makeDesktopShell(),
-                      makeQtClipboard(), makeSystemTimeZone()};
+    static Services s{makeSystemClock(),   makeSystemLocale(),
+                      makeQtMessageBox(),  makeDesktopShell(),
+                      makeQtClipboard(),   makeSystemTimeZone(),
+                      makeQtNotifyIconService(),
+                      TimeFunc::TTimeZoneQuery{}, // the engine's own
+                      true};
     return s;
+}
+
+Services Install(Services next) {
+    Services previous = std::move(services());
+    previous.zoneQuery = TimeFunc::SetTimeZoneQuery(next.zoneQuery);
+    services() = std::move(next);
+    return previous;
 }
 
 TDateTime toDateTime(const QDateTime& dt) {

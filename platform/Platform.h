@@ -1,10 +1,16 @@
 // The desktop services the program's logic uses, each behind a small interface.
 //
 // The program never asks the desktop directly: handlers reach the clock, the
-// locale, message boxes, the shell and the clipboard through platform::Services,
-// which holds the Qt/Linux implementations by default. Tests install fakes
-// (platform/Fakes.h) so that every handler runs headless with fixed inputs.
+// locale, message boxes, the shell, the clipboard, the system's zone and the
+// notification area through platform::Services, which holds the Qt/Linux
+// implementations by default. The record also carries the two settings beside
+// them that tests fix: the engine's time-zone query and the application's
+// show-main-form flag. Tests install a whole record of fakes in one step
+// (platform::ScopedFakes in platform/Fakes.h) so that every handler runs
+// headless with fixed inputs.
 #pragma once
+
+#include "astro/TimeFunc.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,6 +21,8 @@
 #include <memory>
 
 namespace platform {
+
+class NotifyIconService; // platform/NotifyIcon.h
 
 // Days since 1899-12-30 00:00, fraction = time of day (same as TimeFunc::TDateTime).
 using TDateTime = double;
@@ -69,7 +77,7 @@ public:
 };
 
 // The services in force. Each pointer is never null: the defaults are the
-// Qt/Linux implementations. Install() swaps one in and returns the previous.
+// Qt/Linux implementations.
 struct Services {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Locale> locale;
@@ -77,9 +85,21 @@ struct Services {
     std::shared_ptr<Shell> shell;
     std::shared_ptr<Clipboard> clipboard;
     std::shared_ptr<SystemTimeZone> timeZone;
+    std::shared_ptr<NotifyIconService> notifyIcons; // also notifyIconService()
+    // The query the engine's GetTimeZoneBias asks (TimeFunc::SetTimeZoneQuery),
+    // as Install put it in force; empty: the C library's zone at the instant.
+    // The engine keeps its own copy, so a change takes effect through Install.
+    TimeFunc::TTimeZoneQuery zoneQuery;
+    // The application's show-main-form flag (components::ApplicationShowMainForm).
+    bool showMainForm = true;
 };
 
 Services& services();
+
+// Puts a whole record in force, the engine's zone query with it, and returns
+// the one that was (its zoneQuery the query the engine asked until now), so
+// that installing the returned record puts everything back.
+Services Install(Services next);
 
 // The Qt/Linux implementations, also usable on their own.
 std::shared_ptr<Clock> makeSystemClock();

@@ -53,7 +53,7 @@ TEST_F(WindowTest, PhasePicturesDecodeWhenFirstShown) {
 }
 
 TEST_F(WindowTest, OnlyTheShownPhasePictureHoldsItsPixels) {
-    using orbelin::resources::PhasePicture;
+    using orbelin::assets::PhasePicture;
     using orbelin::resources::TimesDecoded;
     std::array<int, 29> before{};
     for (int n = 1; n <= 28; ++n)

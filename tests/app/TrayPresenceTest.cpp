@@ -31,20 +31,20 @@ void animate(TForm1& f) {
 }
 
 TEST_F(DesktopTest, OnlyTheShownPhaseIconIsDecodedAndOnce) {
-    using orbelin::resources::PhaseIcon;
+    using orbelin::assets::TrayIcon;
     using orbelin::resources::TimesDecoded;
     std::array<int, 29> before{};
     for (int n = 1; n <= 28; ++n)
-        before[static_cast<std::size_t>(n)] = TimesDecoded(PhaseIcon(n));
+        before[static_cast<std::size_t>(n)] = TimesDecoded(TrayIcon(n));
     TForm1& f = start(at(2000, 1, 14)); // slot 9: holder 7 in the notification area
     for (int n = 1; n <= 28; ++n)
-        EXPECT_EQ(TimesDecoded(PhaseIcon(n)), before[static_cast<std::size_t>(n)]) << n;
+        EXPECT_EQ(TimesDecoded(TrayIcon(n)), before[static_cast<std::size_t>(n)]) << n;
     // The notification area asks for the pixels of the icon it shows: the
     // holder's picture is decoded then, once for the holder and Traymoon together.
     EXPECT_EQ(f.Traymoon->Icon().pixmap(16).size(), QSize(16, 16));
     EXPECT_EQ(f.Traymoon->Icon().pixmap(16).cacheKey(), f.TrayIcon[7]->Icon().pixmap(16).cacheKey());
     for (int n = 1; n <= 28; ++n)
-        EXPECT_EQ(TimesDecoded(PhaseIcon(n)), before[static_cast<std::size_t>(n)] + (n == 7 ? 1 : 0)) << n;
+        EXPECT_EQ(TimesDecoded(TrayIcon(n)), before[static_cast<std::size_t>(n)] + (n == 7 ? 1 : 0)) << n;
 }
 
 TEST_F(DesktopTest, TraymoonShowsTipMenuAndTheSelectedDaysPhase) {

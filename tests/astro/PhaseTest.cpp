@@ -78,6 +78,9 @@ TEST(MoonPhases, AgreeWithPyEphemWithinAMinuteFrom1900To2100) {
     std::printf("largest difference from PyEphem 1900-2100 (TD), s: new %.1f, first %.1f, full %.1f, "
                 "last %.1f\n",
                 largest[0], largest[1], largest[2], largest[3]);
+    // The accuracy the engine states for these years.
+    for (int phase = 0; phase < 4; ++phase)
+        EXPECT_LT(largest[phase], 20.0) << "PyEphem, phase " << phase;
 }
 
 TEST(MoonPhases, IntervalHoldsEveryPhaseOnceInTheOrderOfTime) {

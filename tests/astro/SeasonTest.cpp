@@ -1,4 +1,5 @@
-// The instants of the equinoxes and solstices, and their shift to local time.
+// The instants of the equinoxes and solstices (the pure routine, no zone
+// query), and their shift to local time.
 
 #include "AstroTest.h"
 
@@ -13,19 +14,13 @@ using astrotest::MonthOf;
 
 constexpr double kSecond = 1.0 / 86400.0;
 
-// The four seasons with bias 0 (the suite runs with TZ=UTC; fixed anyway).
-class SeasonTest : public ::testing::Test {
-protected:
-    ScopedTimeZoneQuery utc_{TTimeZoneState{tziUnknown, 0, 0, 0}};
-};
-
-TEST_F(SeasonTest, Meeus27a) {
-    const TDateTime solstice = CalcSeasonStart(1962, Summer);
+TEST(SeasonTest, Meeus27a) {
+    const TDateTime solstice = CalcSeasonStartUT(1962, Summer);
     EXPECT_REF(solstice, JulianToDateTime(2437837.39245L), 1e-5, "Meeus 27.a, JDE");
     EXPECT_REF(solstice, JulianToDateTime(2437837.3924482L), 1e-6, "Meeus 27.a, JDE (D)");
 }
 
-TEST_F(SeasonTest, AgreesWithPyEphemAtTheSameDynamicalInstant) {
+TEST(SeasonTest, AgreesWithPyEphemAtTheSameDynamicalInstant) {
     struct Case {
         int year;
         TSeason season;
@@ -43,49 +38,52 @@ TEST_F(SeasonTest, AgreesWithPyEphemAtTheSameDynamicalInstant) {
         {2800, Autumn, 2800, 9, 22, 6, 20, 5.1},   {2800, Winter, 2800, 12, 21, 16, 58, 39.1},
     };
     for (const Case& c : cases)
-        EXPECT_REF(CalcSeasonStart(c.year, c.season), DateTime(c.y, c.m, c.d, c.hh, c.mm, c.ss),
+        EXPECT_REF(CalcSeasonStartUT(c.year, c.season), DateTime(c.y, c.m, c.d, c.hh, c.mm, c.ss),
                    40 * kSecond, "PyEphem")
             << c.year << " season " << int{c.season};
 }
 
-TEST_F(SeasonTest, FallInTheirMonths) {
+TEST(SeasonTest, FallInTheirMonths) {
     for (const int year : {1583, 1700, 1999, 2000, 2024, 2025, 2999, 3000}) {
-        EXPECT_EQ(MonthOf(CalcSeasonStart(year, Spring)), 3) << year;
-        EXPECT_EQ(MonthOf(CalcSeasonStart(year, Summer)), 6) << year;
-        EXPECT_EQ(MonthOf(CalcSeasonStart(year, Autumn)), 9) << year;
-        EXPECT_EQ(MonthOf(CalcSeasonStart(year, Winter)), 12) << year;
-        EXPECT_LT(CalcSeasonStart(year, Spring), DateTime(year, 3, 31)) << year;
-        EXPECT_GT(CalcSeasonStart(year, Winter), DateTime(year, 12, 1)) << year;
+        EXPECT_EQ(MonthOf(CalcSeasonStartUT(year, Spring)), 3) << year;
+        EXPECT_EQ(MonthOf(CalcSeasonStartUT(year, Summer)), 6) << year;
+        EXPECT_EQ(MonthOf(CalcSeasonStartUT(year, Autumn)), 9) << year;
+        EXPECT_EQ(MonthOf(CalcSeasonStartUT(year, Winter)), 12) << year;
+        EXPECT_LT(CalcSeasonStartUT(year, Spring), DateTime(year, 3, 31)) << year;
+        EXPECT_GT(CalcSeasonStartUT(year, Winter), DateTime(year, 12, 1)) << year;
     }
 }
 
-TEST_F(SeasonTest, BeforeTheGregorianCalendarGiveDateTimeZero) {
-    EXPECT_EQ(CalcSeasonStart(1000, Spring), 0.0);
-    EXPECT_EQ(CalcSeasonStart(-1000, Summer), 0.0);
-    EXPECT_EQ(CalcSeasonStart(999, Winter), 0.0); // Table 27.A never gives a real date
-    EXPECT_EQ(CalcSeasonStart(1582, Spring), 0.0);
-    EXPECT_EQ(CalcSeasonStart(1582, Autumn), 0.0);
-    const TDateTime december1582 = CalcSeasonStart(1582, Winter);
+TEST(SeasonTest, BeforeTheGregorianCalendarGiveDateTimeZero) {
+    EXPECT_EQ(CalcSeasonStartUT(1000, Spring), 0.0);
+    EXPECT_EQ(CalcSeasonStartUT(-1000, Summer), 0.0);
+    EXPECT_EQ(CalcSeasonStartUT(999, Winter), 0.0); // Table 27.A never gives a real date
+    EXPECT_EQ(CalcSeasonStartUT(1582, Spring), 0.0);
+    EXPECT_EQ(CalcSeasonStartUT(1582, Autumn), 0.0);
+    const TDateTime december1582 = CalcSeasonStartUT(1582, Winter);
     EXPECT_GT(december1582, DateTime(1582, 12, 1));
     EXPECT_LT(december1582, DateTime(1583, 1, 1));
 }
 
-TEST_F(SeasonTest, SeasonOutsideTheEnumerationGivesDateTimeZero) {
-    EXPECT_EQ(CalcSeasonStart(2025, static_cast<TSeason>(4)), 0.0);
-    EXPECT_EQ(CalcSeasonStart(2025, static_cast<TSeason>(255)), 0.0);
+TEST(SeasonTest, SeasonOutsideTheEnumerationGivesDateTimeZero) {
+    EXPECT_EQ(CalcSeasonStartUT(2025, static_cast<TSeason>(4)), 0.0);
+    EXPECT_EQ(CalcSeasonStartUT(2025, static_cast<TSeason>(255)), 0.0);
 }
 
 TEST(SeasonRange, YearsOutsideTheAlgorithmAreRefused) {
-    for (const int year : {3001, -1001, 100000, -2147483647 - 1}) {
-        try {
-            (void)CalcSeasonStart(year, Spring);
-            ADD_FAILURE() << year << " was accepted";
-        } catch (const E_OutOfAlgorithRange& e) {
-            EXPECT_EQ(std::string(e.what()), "Out of range of the algorithm");
+    ScopedTimeZoneQuery utc(TTimeZoneState{tziUnknown, 0, 0, 0});
+    for (const auto season : {&CalcSeasonStartUT, &CalcSeasonStart}) {
+        for (const int year : {3001, -1001, 100000, -2147483647 - 1}) {
+            try {
+                (void)season(year, Spring);
+                ADD_FAILURE() << year << " was accepted";
+            } catch (const E_OutOfAlgorithRange& e) {
+                EXPECT_EQ(std::string(e.what()), "Out of range of the algorithm");
+            }
         }
+        EXPECT_NO_THROW((void)season(3000, Winter));
+        EXPECT_NO_THROW((void)season(-1000, Winter));
     }
-    EXPECT_NO_THROW((void)CalcSeasonStart(3000, Winter));
-    EXPECT_NO_THROW((void)CalcSeasonStart(-1000, Winter));
 }
 
 TEST(SeasonLocalTime, ShiftsByTheBiasInForceAtTheCall) {
@@ -93,11 +91,13 @@ TEST(SeasonLocalTime, ShiftsByTheBiasInForceAtTheCall) {
     {
         ScopedTimeZoneQuery zone(TTimeZoneState{tziUnknown, 0, 0, 0});
         utc = CalcSeasonStart(2025, Summer);
+        EXPECT_EQ(utc, CalcSeasonStartUT(2025, Summer)); // bias 0: the instant itself
     }
     {
         // Daylight time one hour east of Greenwich: two hours later.
         ScopedTimeZoneQuery zone(TTimeZoneState{tziDaylight, -60, 0, -60});
         EXPECT_NEAR(CalcSeasonStart(2025, Summer) - utc, 2.0 / 24, 1e-9);
+        EXPECT_EQ(CalcSeasonStartUT(2025, Summer), utc); // the pure routine asks no zone
     }
     {
         // The same zone while standard time is in force: one hour, for a summer season too.

@@ -108,9 +108,9 @@ protected:
         row = cell.Row;
     }
 
+    // The clock, the locale and the computer's zone for the season instants
+    // (fakes.engineZone: Universal Time unless a test says otherwise).
     platform::ScopedFakes fakes;
-    // The computer's zone, for the season instants: Universal Time unless a test says otherwise.
-    TimeFunc::ScopedTimeZoneQuery zone{TimeFunc::TTimeZoneState{TimeFunc::tziUnknown, 0, 0, 0}};
     std::unique_ptr<TestCalendar> cal;
     std::vector<std::string> events;
 };

@@ -157,7 +157,7 @@ TEST_F(HolidayTest, SeasonDaysAreDaysOfTheComputersZone) {
     // on the 21st in Central European Time.
     Make(Date(2011, 6, 1));
     EXPECT_EQ(Ymd(cal->SpringStart()), "2011-03-20");
-    TimeFunc::ScopedTimeZoneQuery cet(TimeFunc::TTimeZoneState{TimeFunc::tziStandard, -60, 0, -60});
+    fakes.engineZone = {TimeFunc::tziStandard, -60, 0, -60}; // CET
     Make(Date(2011, 6, 1));
     EXPECT_EQ(Ymd(cal->SpringStart()), "2011-03-21");
     EXPECT_EQ(cal->HolidayOf(gsNone, Date(2011, 3, 21)), -21);

@@ -298,9 +298,9 @@ TEST_F(TrayIconTest, HandlerThatDestroysTheComponentEndsTheMessage) {
     EXPECT_TRUE(area.shown.empty());
 }
 
+// The fakes put the show-main-form flag back on at the end.
 class ApplicationWindowTest : public TrayIconTest {
 protected:
-    ~ApplicationWindowTest() override { components::SetApplicationShowMainForm(true); }
     QWidget form;
 };
 

@@ -36,6 +36,40 @@ TEST(ScopedFakes, InstallsAndRestoresServices) {
     EXPECT_EQ(platform::services().clock, before);
 }
 
+// One fixture fixes everything a test may need fixed, and puts back all of it:
+// the notification area, the engine's zone, the system's zone name and the
+// show-main-form flag.
+TEST(ScopedFakes, InstallsAndRestoresTheAreaTheZonesAndTheShowFlag) {
+    const auto area = platform::notifyIconService();
+    const QByteArray zoneId = platform::services().timeZone->ZoneId();
+    TimeFunc::ScopedTimeZoneQuery outside(TimeFunc::TTimeZoneState{TimeFunc::tziDaylight, 300, 0, -60});
+    ASSERT_EQ(TimeFunc::GetTimeZoneBias(), 240);
+    {
+        platform::ScopedFakes fakes;
+        EXPECT_EQ(platform::notifyIconService(), fakes.notifyIcons);
+        EXPECT_EQ(platform::services().notifyIcons, fakes.notifyIcons);
+        EXPECT_EQ(TimeFunc::GetTimeZoneBias(), 0); // Universal Time
+        fakes.engineZone = {TimeFunc::tziStandard, -60, 0, -60};
+        EXPECT_EQ(TimeFunc::GetTimeZoneBias(), -60);
+        EXPECT_EQ(platform::services().timeZone->ZoneId(), QByteArray("Europe/Stockholm"));
+        fakes.timeZone->id = "Asia/Kolkata";
+        EXPECT_EQ(platform::services().timeZone->ZoneId(), QByteArray("Asia/Kolkata"));
+        EXPECT_TRUE(platform::services().showMainForm);
+        platform::services().showMainForm = false;
+        {
+            platform::ScopedFakes inner;
+            EXPECT_TRUE(platform::services().showMainForm);
+            EXPECT_EQ(TimeFunc::GetTimeZoneBias(), 0);
+        }
+        EXPECT_FALSE(platform::services().showMainForm);
+        EXPECT_EQ(TimeFunc::GetTimeZoneBias(), -60);
+    }
+    EXPECT_EQ(platform::notifyIconService(), area);
+    EXPECT_EQ(platform::services().timeZone->ZoneId(), zoneId);
+    EXPECT_TRUE(platform::services().showMainForm);
+    EXPECT_EQ(TimeFunc::GetTimeZoneBias(), 240);
+}
+
 } // namespace
 
 TEST(SystemLocale, LongTimeFormatKeepsSecondsAndDropsTheZoneName) {
