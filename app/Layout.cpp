@@ -2,6 +2,7 @@
 // texts and the handler its events run.
 #include "app/orbelin333Unit.h"
 
+#include "app/HandlerNet.h"
 #include "app/Places.h"
 #include "app/Resources.h"
 #include "app/Widgets.h"
@@ -143,16 +144,6 @@ QTimer* makeTimer(QObject* owner, const QString& name, int ms, bool enabled) {
     if (enabled)
         t->start();
     return t;
-}
-
-// Handlers run from the toolkit's events: an exception must not cross the
-// event loop. Handlers that report failures catch their own first.
-template <typename F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -399,36 +390,36 @@ void TForm1::BuildDesign() {
     Timerstartaom = makeTimer(this, QStringLiteral("Timerstartaom"), 14'400'000, true);
 
     // --- events ----------------------------------------------------------------------
-    NKCalendar->OnChange = [this](QObject*) { guarded([this] { CalendarChange(); }); };
-    NKCalendar->OnClick = [this](QObject*) { guarded([this] { Button1Click(); }); };
-    NKCalendar->OnMonthChange = [this](QObject*) { guarded([this] { CalendarMonthChange(); }); };
-    NKCalendar->OnYearChange = [this](QObject*) { guarded([this] { CalendarMonthChange(); }); };
-    ListBox1->OnClick = [this](QObject*) { guarded([this] { ListBox1Click(); }); };
-    ListBox2->OnClick = [this](QObject*) { guarded([this] { ListBox2Click(); }); };
-    ListBox3->OnClick = [this](QObject*) { guarded([this] { ListBox3Click(); }); };
-    ListLat1->OnClick = [this](QObject*) { guarded([this] { ListLat1Click(); }); };
-    ListLong1->OnClick = [this](QObject*) { guarded([this] { ListLong1Click(); }); };
-    ListLat2->OnClick = [this](QObject*) { guarded([this] { ListLat2Click(); }); };
-    ListLong2->OnClick = [this](QObject*) { guarded([this] { ListLong2Click(); }); };
-    Listlatdeg->OnClick = [this](QObject*) { guarded([this] { ListlatdegClick(); }); };
-    Listlongdeg->OnClick = [this](QObject*) { guarded([this] { ListlongdegClick(); }); };
-    RadioGroup1->OnClick = [this](QObject*) { guarded([this] { RadioGroup1Click(); }); };
-    map->OnMouseMove = [this](int x, int y) { guarded([this, x, y] { mapMouseMove(x, y); }); };
-    map->OnClick = [this](QObject*) { guarded([this] { mapClick(); }); };
+    NKCalendar->OnChange = [this](QObject*) { orbelin::RunHandler("CalendarChange", [this] { CalendarChange(); }); };
+    NKCalendar->OnClick = [this](QObject*) { orbelin::RunHandler("Button1Click", [this] { Button1Click(); }); };
+    NKCalendar->OnMonthChange = [this](QObject*) { orbelin::RunHandler("CalendarMonthChange", [this] { CalendarMonthChange(); }); };
+    NKCalendar->OnYearChange = [this](QObject*) { orbelin::RunHandler("CalendarMonthChange", [this] { CalendarMonthChange(); }); };
+    ListBox1->OnClick = [this](QObject*) { orbelin::RunHandler("ListBox1Click", [this] { ListBox1Click(); }); };
+    ListBox2->OnClick = [this](QObject*) { orbelin::RunHandler("ListBox2Click", [this] { ListBox2Click(); }); };
+    ListBox3->OnClick = [this](QObject*) { orbelin::RunHandler("ListBox3Click", [this] { ListBox3Click(); }); };
+    ListLat1->OnClick = [this](QObject*) { orbelin::RunHandler("ListLat1Click", [this] { ListLat1Click(); }); };
+    ListLong1->OnClick = [this](QObject*) { orbelin::RunHandler("ListLong1Click", [this] { ListLong1Click(); }); };
+    ListLat2->OnClick = [this](QObject*) { orbelin::RunHandler("ListLat2Click", [this] { ListLat2Click(); }); };
+    ListLong2->OnClick = [this](QObject*) { orbelin::RunHandler("ListLong2Click", [this] { ListLong2Click(); }); };
+    Listlatdeg->OnClick = [this](QObject*) { orbelin::RunHandler("ListlatdegClick", [this] { ListlatdegClick(); }); };
+    Listlongdeg->OnClick = [this](QObject*) { orbelin::RunHandler("ListlongdegClick", [this] { ListlongdegClick(); }); };
+    RadioGroup1->OnClick = [this](QObject*) { orbelin::RunHandler("RadioGroup1Click", [this] { RadioGroup1Click(); }); };
+    map->OnMouseMove = [this](int x, int y) { orbelin::RunHandler("mapMouseMove", [this, x, y] { mapMouseMove(x, y); }); };
+    map->OnClick = [this](QObject*) { orbelin::RunHandler("mapClick", [this] { mapClick(); }); };
     // A check box runs its handler on every change of state, also one made from code.
-    connect(Checkfiske, &QCheckBox::toggled, this, [this] { guarded([this] { CheckfiskeClick(); }); });
-    connect(Checksommar, &QCheckBox::toggled, this, [this] { guarded([this] { ChecksommarClick(); }); });
-    connect(Check05, &QCheckBox::toggled, this, [this] { guarded([this] { Check05Click(); }); });
-    connect(CheckStart, &QCheckBox::toggled, this, [this] { guarded([this] { CheckStartClick(); }); });
-    connect(ButtonSpara, &QPushButton::clicked, this, [this] { guarded([this] { ButtonSparaClick(); }); });
-    connect(Buttonweek, &QPushButton::clicked, this, [this] { guarded([this] { ButtonweekClick(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
-    connect(Timer4, &QTimer::timeout, this, [this] { guarded([this] { Timer4Timer(); }); });
-    connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(); }); });
+    connect(Checkfiske, &QCheckBox::toggled, this, [this] { orbelin::RunHandler("CheckfiskeClick", [this] { CheckfiskeClick(); }); });
+    connect(Checksommar, &QCheckBox::toggled, this, [this] { orbelin::RunHandler("ChecksommarClick", [this] { ChecksommarClick(); }); });
+    connect(Check05, &QCheckBox::toggled, this, [this] { orbelin::RunHandler("Check05Click", [this] { Check05Click(); }); });
+    connect(CheckStart, &QCheckBox::toggled, this, [this] { orbelin::RunHandler("CheckStartClick", [this] { CheckStartClick(); }); });
+    connect(ButtonSpara, &QPushButton::clicked, this, [this] { orbelin::RunHandler("ButtonSparaClick", [this] { ButtonSparaClick(); }); });
+    connect(Buttonweek, &QPushButton::clicked, this, [this] { orbelin::RunHandler("ButtonweekClick", [this] { ButtonweekClick(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { orbelin::RunHandler("Button1Click", [this] { Button1Click(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { orbelin::RunHandler("Timer1Timer", [this] { Timer1Timer(); }); });
+    connect(Timer4, &QTimer::timeout, this, [this] { orbelin::RunHandler("Timer4Timer", [this] { Timer4Timer(); }); });
+    connect(Timer3, &QTimer::timeout, this, [this] { orbelin::RunHandler("Timer3Timer", [this] { Timer3Timer(); }); });
     connect(Timerprickrorlig, &QTimer::timeout, this,
-            [this] { guarded([this] { TimerprickrorligTimer(); }); });
-    connect(Timerstartaom, &QTimer::timeout, this, [this] { guarded([this] { TimerstartaomTimer(); }); });
+            [this] { orbelin::RunHandler("TimerprickrorligTimer", [this] { TimerprickrorligTimer(); }); });
+    connect(Timerstartaom, &QTimer::timeout, this, [this] { orbelin::RunHandler("TimerstartaomTimer", [this] { TimerstartaomTimer(); }); });
 
     // The command buttons, help panel and links, then the notification area's icons.
     BuildChrome();
