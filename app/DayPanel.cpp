@@ -162,4 +162,7 @@ void TForm1::ButtonweekClick() {
         NKCalendar->SetStartOfWeek(dowMonday);
         Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("1"));
     }
+    // The calendar recomputed its day in UT; the Moon view reads it again on
+    // a click on the selected day.
+    RecalculateDay();
 }
