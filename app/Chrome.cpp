@@ -5,6 +5,7 @@
 #include "app/orbelin333Unit.h"
 
 #include "app/Addresses.h"
+#include "app/HandlerNet.h"
 #include "app/Resources.h"
 #include "app/Widgets.h"
 #include "components/UrlLabel.h"
@@ -119,9 +120,10 @@ void TForm1::BuildChrome() {
     Button3 = button("Button3", 12, QStringLiteral("Avsluta"));
     Button2 = button("Button2", 41, QStringLiteral("Minimera"));
     ButtonHelpknapp = button("ButtonHelpknapp", 128, QStringLiteral("Hjälp visa/göm"));
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ButtonHelpknapp, &QPushButton::clicked, this, &TForm1::ButtonHelpknappClick);
+    orbelin::Wire(Button3, &QPushButton::clicked, this, "Button3Click", &TForm1::Button3Click);
+    orbelin::Wire(Button2, &QPushButton::clicked, this, "Button2Click", &TForm1::Button2Click);
+    orbelin::Wire(ButtonHelpknapp, &QPushButton::clicked, this, "ButtonHelpknappClick",
+                  &TForm1::ButtonHelpknappClick);
 
     // --- the help panel, over the Moon picture and its caption ---------------------
     PanelHelp = new QWidget(Panel1);
@@ -154,7 +156,7 @@ void TForm1::BuildChrome() {
         m->setObjectName(QString::fromLatin1(name));
         m->setGeometry(695, top, 10, 7);
         m->setPixmap(mark);
-        m->OnClick = [this](QObject*) { changeknappClick(); };
+        orbelin::Wire(m->OnClick, this, "changeknappClick", &TForm1::changeknappClick);
         return m;
     };
     Imagestrack2 = weekMark("Imagestrack2", 282);

@@ -65,8 +65,8 @@ const WriteCase kWrites[] = {
      1.0},
     {"minutes of longitude", kStockholm, true, [](TForm1& f) { f.Listlongdeg->setCurrentRow(50); },
      1.0},
-    {"a fixed zone from the list", kStockholm, true, [](TForm1& f) { f.ListBox3->setCurrentRow(21); },
-     9.0},
+    {"a fixed zone from the list", kStockholm, true,
+     [](TForm1& f) { f.ListBox3->setCurrentRow(21); }, 9.0},
     {"summer time", kStockholm, true, [](TForm1& f) { f.Checksommar->setChecked(true); }, 2.0},
     {"the half hour", kStockholm, true, [](TForm1& f) { f.Check05->setChecked(true); }, 1.5},
     {"the system's zone from the list", kStockholm, true,
@@ -130,7 +130,8 @@ TEST_F(WindowTest, EveryWriteOfPlaceZoneOrDateShowsTheDayInTheZoneInForce) {
             {f.solnedgang, labelText(fresh.SunEvents(), TEventKind::Set)},
             {f.OrbelinVarde,
              QString::number(std::llround(fresh.MoonIllumination() * 100)) + QStringLiteral("%")},
-            {f.mandistans, QString::number(std::llround(fresh.MoonDistance())) + QStringLiteral(" km")},
+            {f.mandistans,
+             QString::number(std::llround(fresh.MoonDistance())) + QStringLiteral(" km")},
         };
         for (const auto& [label, text] : shown)
             EXPECT_EQ(label->text().toStdString(), text.toStdString())
@@ -138,7 +139,8 @@ TEST_F(WindowTest, EveryWriteOfPlaceZoneOrDateShowsTheDayInTheZoneInForce) {
         // The record itself, to the last digit.
         EXPECT_EQ(window.MoonIllumination(), fresh.MoonIllumination());
         EXPECT_EQ(window.MoonDistance(), fresh.MoonDistance());
-        EXPECT_EQ(window.MoonEvents().All(TEventKind::Rise), fresh.MoonEvents().All(TEventKind::Rise));
+        EXPECT_EQ(window.MoonEvents().All(TEventKind::Rise),
+                  fresh.MoonEvents().All(TEventKind::Rise));
         EXPECT_EQ(window.SunEvents().All(TEventKind::Set), fresh.SunEvents().All(TEventKind::Set));
         EXPECT_EQ(dayErrors(), 0);
         form_.reset();

@@ -79,7 +79,8 @@ TEST_F(WindowTest, FaultUnderAHandlerIsCountedAndNamed) {
         platform::services() = working;
         EXPECT_EQ(orbelin::HandlerFaultCount(), 1);
         EXPECT_EQ(orbelin::HandlerFaultReport(), QString::fromLatin1(c.handler) +
-                                                     QStringLiteral(": ") + QString::fromLatin1(c.what));
+                                                     QStringLiteral(": ") +
+                                                     QString::fromLatin1(c.what));
         EXPECT_NE(err.find(c.handler), std::string::npos) << err;
         EXPECT_NE(err.find(c.what), std::string::npos) << err;
         orbelin::ClearHandlerFaults();

@@ -47,9 +47,11 @@ QString coloursOf(const QPalette& p) {
 
 // The build's addresses stand as placeholders: the record holds for any.
 QString withoutAddresses(QString text) {
-    return text.replace(QString::fromUtf8(orbelin::addresses::kHomePage), QStringLiteral("<home page>"))
+    return text
+        .replace(QString::fromUtf8(orbelin::addresses::kHomePage), QStringLiteral("<home page>"))
         .replace(QString::fromUtf8(orbelin::addresses::kMail), QStringLiteral("<mail>"))
-        .replace(QString::fromUtf8(orbelin::addresses::kCreditSite), QStringLiteral("<credit site>"));
+        .replace(QString::fromUtf8(orbelin::addresses::kCreditSite),
+                 QStringLiteral("<credit site>"));
 }
 
 QString textOf(const QWidget* w) {
