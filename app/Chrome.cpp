@@ -18,8 +18,7 @@
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
+using namespace orbelin::colours;
 
 enum class Style { Plain, Underlined, Heading };
 
@@ -65,9 +64,7 @@ QLabel* chromeLabel(QWidget* parent, const QString& name, QPoint at, const QStri
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kWhite);
-    label->setPalette(p);
+    orbelin::SetColours(label, kWhite, orbelin::TextRoles::WindowText);
     label->move(at);
     orbelin::SetLabelText(label, text);
     return label;
@@ -95,7 +92,7 @@ QPixmap markFallback() {
     QPixmap mark(10, 7);
     mark.fill(Qt::transparent);
     QPainter p(&mark);
-    p.setPen(QPen(kWhite, 1));
+    p.setPen(QPen(QColor(kWhite), 1));
     p.setRenderHint(QPainter::Antialiasing);
     for (int y : {2, 5}) {
         QPainterPath wave;
@@ -129,10 +126,7 @@ void TForm1::BuildChrome() {
     PanelHelp = new QWidget(Panel1);
     PanelHelp->setObjectName(QStringLiteral("PanelHelp"));
     PanelHelp->setGeometry(2, 3, 307, 305);
-    QPalette black = PanelHelp->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    PanelHelp->setPalette(black);
-    PanelHelp->setAutoFillBackground(true);
+    orbelin::SetColours(PanelHelp, kWhite, orbelin::TextRoles::All, kBlack);
     int line = 0;
     for (const HelpLine& h : kHelpLines) {
         const QString text = QString::fromUtf8(h.text);

@@ -29,9 +29,9 @@ using orbelin::TRadioGroup;
 
 namespace {
 
-constexpr QRgb kWhite = 0xffffffff;
-constexpr QRgb kSilver = 0xffc0c0c0;
-constexpr QRgb kBlack = 0xff000000;
+using namespace orbelin::colours;
+using orbelin::SetColours;
+using orbelin::TextRoles;
 
 // The window font, "MS Sans Serif", stands for an installed sans-serif face at
 // the same pixel size, narrowed to about the old face's width so that every
@@ -51,19 +51,6 @@ QFont windowFont(int pixels, bool bold) {
     return f;
 }
 
-void setColours(QWidget* w, QRgb text, std::optional<QRgb> background = std::nullopt) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::ButtonText, text);
-    if (background) {
-        p.setColor(QPalette::Window, *background);
-        p.setColor(QPalette::Base, *background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
-}
-
 // Right-anchored labels keep their right edge when their text changes.
 constexpr const char* kRightEdge = "rightEdge";
 
@@ -72,7 +59,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, int x, int y, const QStr
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFont(windowFont(pixels, bold));
-    setColours(l, colour);
+    SetColours(l, colour);
     l->move(x, y);
     orbelin::SetLabelText(l, text);
     return l;
@@ -113,9 +100,9 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& place
     p.setColor(QPalette::Base, kWhite);
     p.setColor(QPalette::Text, kBlack);
     // Locked (the system's zone decides the time-zone boxes): greyed.
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
-    p.setColor(QPalette::Disabled, QPalette::Base, QColor(190, 190, 190));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, kLockedText);
+    p.setColor(QPalette::Disabled, QPalette::Base, kLockedBox);
+    p.setColor(QPalette::Disabled, QPalette::Text, kLockedTick);
     c->setPalette(p);
     c->setAutoFillBackground(true);
     return c;
@@ -299,7 +286,7 @@ void TForm1::BuildMoonView() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 310, 310);
-    setColours(Panel1, kWhite, kBlack);
+    SetColours(Panel1, kWhite, TextRoles::All, kBlack);
     for (int n = 1; n <= 28; ++n) {
         const int top = n == 28 ? 2 : n == 25 ? 8 : 5;
         auto* picture = new orbelin::TPhasePicture(Panel1, orbelin::resources::PhasePicture(n));
@@ -412,7 +399,7 @@ void TForm1::BuildMap() {
     map->setPixmap(orbelin::resources::Load(orbelin::resources::WorldMap()));
     latlongmap =
         makeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"), 16, true, kWhite);
-    setColours(latlongmap, kWhite, kBlack);
+    SetColours(latlongmap, kWhite, TextRoles::All, kBlack);
     // The read-out lies over the map's lower left corner; the pointer goes
     // through it to the map, so that the corner can be picked and read too.
     latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -463,7 +450,7 @@ void TForm1::BuildCoordinateLists() {
                         QStringLiteral("Visa Lat. / Long."),
                         {QStringLiteral("Decimalgrader"), QStringLiteral("Grader, minuter")});
     RadioGroup1->setFont(windowFont(11, false));
-    setColours(RadioGroup1, kBlack, kWhite);
+    SetColours(RadioGroup1, kBlack, TextRoles::All, kWhite);
     RadioGroup1->SetItemIndex(0);
     addLabels(*this, kCoordinateLabels);
 }
