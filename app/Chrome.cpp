@@ -5,6 +5,7 @@
 #include "app/orbelin333Unit.h"
 
 #include "app/Addresses.h"
+#include "app/HandlerNet.h"
 #include "app/Resources.h"
 #include "app/Widgets.h"
 #include "components/UrlLabel.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
+using namespace orbelin::colours;
 
 enum class Style { Plain, Underlined, Heading };
 
@@ -64,9 +64,7 @@ QLabel* chromeLabel(QWidget* parent, const QString& name, QPoint at, const QStri
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kWhite);
-    label->setPalette(p);
+    orbelin::SetColours(label, kWhite, orbelin::TextRoles::WindowText);
     label->move(at);
     orbelin::SetLabelText(label, text);
     return label;
@@ -94,7 +92,7 @@ QPixmap markFallback() {
     QPixmap mark(10, 7);
     mark.fill(Qt::transparent);
     QPainter p(&mark);
-    p.setPen(QPen(kWhite, 1));
+    p.setPen(QPen(QColor(kWhite), 1));
     p.setRenderHint(QPainter::Antialiasing);
     for (int y : {2, 5}) {
         QPainterPath wave;
@@ -119,18 +117,16 @@ void TForm1::BuildChrome() {
     Button3 = button("Button3", 12, QStringLiteral("Avsluta"));
     Button2 = button("Button2", 41, QStringLiteral("Minimera"));
     ButtonHelpknapp = button("ButtonHelpknapp", 128, QStringLiteral("Hjälp visa/göm"));
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ButtonHelpknapp, &QPushButton::clicked, this, &TForm1::ButtonHelpknappClick);
+    orbelin::Wire(Button3, &QPushButton::clicked, this, "Button3Click", &TForm1::Button3Click);
+    orbelin::Wire(Button2, &QPushButton::clicked, this, "Button2Click", &TForm1::Button2Click);
+    orbelin::Wire(ButtonHelpknapp, &QPushButton::clicked, this, "ButtonHelpknappClick",
+                  &TForm1::ButtonHelpknappClick);
 
     // --- the help panel, over the Moon picture and its caption ---------------------
     PanelHelp = new QWidget(Panel1);
     PanelHelp->setObjectName(QStringLiteral("PanelHelp"));
     PanelHelp->setGeometry(2, 3, 307, 305);
-    QPalette black = PanelHelp->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    PanelHelp->setPalette(black);
-    PanelHelp->setAutoFillBackground(true);
+    orbelin::SetColours(PanelHelp, kWhite, orbelin::TextRoles::All, kBlack);
     int line = 0;
     for (const HelpLine& h : kHelpLines) {
         const QString text = QString::fromUtf8(h.text);
@@ -154,7 +150,7 @@ void TForm1::BuildChrome() {
         m->setObjectName(QString::fromLatin1(name));
         m->setGeometry(695, top, 10, 7);
         m->setPixmap(mark);
-        m->OnClick = [this](QObject*) { changeknappClick(); };
+        orbelin::Wire(m->OnClick, this, "changeknappClick", &TForm1::changeknappClick);
         return m;
     };
     Imagestrack2 = weekMark("Imagestrack2", 282);

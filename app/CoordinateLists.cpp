@@ -8,17 +8,6 @@
 
 #include <QLabel>
 
-namespace {
-const QColor kWhite(255, 255, 255);
-const QColor kSilver(192, 192, 192);
-
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-} // namespace
-
 void TForm1::ApplyListPosition() {
     mapPointed = false;
     latDegrees = orbelin::LatitudeDegreesOf(ListLat1->ItemIndex());
@@ -61,9 +50,14 @@ void TForm1::RadioGroup1Click() {
     const bool minutes = item == 1;
     Listlatdeg->setVisible(minutes);
     Listlongdeg->setVisible(minutes);
-    setTextColour(latlongdec, minutes ? kSilver : kWhite);
-    setTextColour(Labeldec, minutes ? kSilver : kWhite);
-    setTextColour(latlongdeg, minutes ? kWhite : kSilver);
-    setTextColour(Labeldeg, minutes ? kWhite : kSilver);
+    // The labels of the notation chosen are white, the other's silver.
+    const auto show = [](QLabel* label, bool chosen) {
+        using namespace orbelin::colours;
+        orbelin::SetColours(label, chosen ? kWhite : kSilver, orbelin::TextRoles::WindowText);
+    };
+    show(latlongdec, !minutes);
+    show(Labeldec, !minutes);
+    show(latlongdeg, minutes);
+    show(Labeldeg, minutes);
     Memospara.SetLine(orbelin::settings::kCoordFormat, QString::number(item));
 }

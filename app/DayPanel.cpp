@@ -13,9 +13,12 @@
 #include <QStringList>
 
 #include <array>
+#include <exception>
 #include <vector>
 
 namespace {
+// The engine's failures (a year beyond its algorithms' range) are standard
+// exceptions; anything else is a fault, left to the window's net.
 void dayError() {
     platform::services().messageBox->Show(QStringLiteral("Day error, please choose day manually"));
 }
@@ -99,7 +102,7 @@ void TForm1::CalendarChange() {
         // The Moon view follows only while the month list agrees with the calendar.
         if (month == NKCalendar->Month())
             Button1Click();
-    } catch (...) {
+    } catch (const std::exception&) {
         dayError();
     }
 }
@@ -116,7 +119,7 @@ void TForm1::ListBox1Click() {
         NKCalendar->SetYear(year);
         if (startupDone == 1)
             CalendarChange();
-    } catch (...) {
+    } catch (const std::exception&) {
         dayError();
     }
 }
@@ -139,7 +142,7 @@ void TForm1::ListBox2Click() {
         NKCalendar->SetMonth(m);
         if (startupDone == 1)
             CalendarChange();
-    } catch (...) {
+    } catch (const std::exception&) {
         dayError();
     }
 }
@@ -159,4 +162,7 @@ void TForm1::ButtonweekClick() {
         NKCalendar->SetStartOfWeek(dowMonday);
         Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("1"));
     }
+    // The calendar recomputed its day in UT; the Moon view reads it again on
+    // a click on the selected day.
+    RecalculateDay();
 }

@@ -2,6 +2,7 @@
 // texts and the handler its events run.
 #include "app/orbelin333Unit.h"
 
+#include "app/HandlerNet.h"
 #include "app/Places.h"
 #include "app/Resources.h"
 #include "app/Widgets.h"
@@ -19,6 +20,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 using orbelin::TListBox;
 using orbelin::TMapPicture;
@@ -26,9 +29,9 @@ using orbelin::TRadioGroup;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kSilver(192, 192, 192);
-const QColor kBlack(0, 0, 0);
+using namespace orbelin::colours;
+using orbelin::SetColours;
+using orbelin::TextRoles;
 
 // The window font, "MS Sans Serif", stands for an installed sans-serif face at
 // the same pixel size, narrowed to about the old face's width so that every
@@ -48,35 +51,22 @@ QFont windowFont(int pixels, bool bold) {
     return f;
 }
 
-void setColours(QWidget* w, const QColor& text, const QColor* background = nullptr) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::ButtonText, text);
-    if (background) {
-        p.setColor(QPalette::Window, *background);
-        p.setColor(QPalette::Base, *background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
-}
-
 // Right-anchored labels keep their right edge when their text changes.
 constexpr const char* kRightEdge = "rightEdge";
 
 QLabel* makeLabel(QWidget* parent, const QString& name, int x, int y, const QString& text,
-                  int pixels, bool bold, const QColor& colour) {
+                  int pixels, bool bold, QRgb colour) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFont(windowFont(pixels, bold));
-    setColours(l, colour);
+    SetColours(l, colour);
     l->move(x, y);
     orbelin::SetLabelText(l, text);
     return l;
 }
 
 QLabel* makeRightLabel(QWidget* parent, const QString& name, int right, int y,
-                       const QString& text, int pixels, bool bold, const QColor& colour) {
+                       const QString& text, int pixels, bool bold, QRgb colour) {
     QLabel* l = makeLabel(parent, name, right, y, QString(), pixels, bold, colour);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     l->setProperty(kRightEdge, right);
@@ -110,9 +100,9 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& place
     p.setColor(QPalette::Base, kWhite);
     p.setColor(QPalette::Text, kBlack);
     // Locked (the system's zone decides the time-zone boxes): greyed.
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
-    p.setColor(QPalette::Disabled, QPalette::Base, QColor(190, 190, 190));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, kLockedText);
+    p.setColor(QPalette::Disabled, QPalette::Base, kLockedBox);
+    p.setColor(QPalette::Disabled, QPalette::Text, kLockedTick);
     c->setPalette(p);
     c->setAutoFillBackground(true);
     return c;
@@ -143,16 +133,6 @@ QTimer* makeTimer(QObject* owner, const QString& name, int ms, bool enabled) {
     if (enabled)
         t->start();
     return t;
-}
-
-// Handlers run from the toolkit's events: an exception must not cross the
-// event loop. Handlers that report failures catch their own first.
-template <typename F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -194,6 +174,88 @@ QString TimeText(double dateTime) {
 
 } // namespace orbelin
 
+namespace {
+
+// Which edge of a label stays put when its text changes.
+enum class Edge { Left, Right };
+
+// A label of the design: bold text in the window's face at its place; x is the
+// left edge, or for a right-anchored label the right edge.
+struct LabelRow {
+    QLabel* TForm1::*label;
+    const char* name;
+    int x, y;
+    const char* text;
+    QRgb colour;
+    int pixels = 11;
+    Edge edge = Edge::Left;
+};
+
+template <std::size_t N>
+void addLabels(TForm1& form, const LabelRow (&rows)[N]) {
+    for (const LabelRow& r : rows) {
+        const QString name = QString::fromLatin1(r.name);
+        const QString text = QString::fromUtf8(r.text);
+        form.*r.label = r.edge == Edge::Left
+                            ? makeLabel(&form, name, r.x, r.y, text, r.pixels, true, r.colour)
+                            : makeRightLabel(&form, name, r.x, r.y, text, r.pixels, true, r.colour);
+    }
+}
+
+// The phase days' names and days under the Moon picture.
+const LabelRow kPhaseDayLabels[] = {
+    {&TForm1::Label5, "Label5", 40, 320, "Nymåne:", kWhite},
+    {&TForm1::Label6, "Label6", 40, 352, "Växande", kWhite},
+    {&TForm1::Label7, "Label7", 40, 368, "halvmåne:", kWhite},
+    {&TForm1::Label8, "Label8", 40, 400, "Fullmåne:", kWhite},
+    {&TForm1::Label36, "Label36", 40, 432, "Avtagande", kWhite},
+    {&TForm1::Label37, "Label37", 40, 448, "halvmåne:", kWhite},
+    {&TForm1::newmoon, "newmoon", 114, 320, "", kWhite},
+    {&TForm1::firstq, "firstq", 114, 360, "", kWhite},
+    {&TForm1::fullmoon, "fullmoon", 114, 400, "", kWhite},
+    {&TForm1::lastq, "lastq", 114, 440, "", kWhite},
+};
+
+// The Moon's illuminated percentage and distance in the right column.
+const LabelRow kMoonValueLabels[] = {
+    {&TForm1::Label19, "Label19", 695, 265, "Orbelin:", kWhite},
+    {&TForm1::OrbelinVarde, "OrbelinVarde", 708, 278, "", kWhite},
+    {&TForm1::Label22, "Label22", 695, 297, "Avstånd:", kWhite},
+    {&TForm1::mandistans, "mandistans", 708, 310, "", kWhite},
+};
+
+// The six times, each under its name; "1-" until the first day is shown.
+const LabelRow kDayTimeLabels[] = {
+    {&TForm1::Label11, "Label11", 695, 169, "Månens uppgång:", kWhite},
+    {&TForm1::uppgang, "uppgang", 695, 182, "1-", kWhite},
+    {&TForm1::Label14, "Label14", 695, 201, "Står som högst:", kWhite},
+    {&TForm1::hogstupp, "hogstupp", 695, 214, "1-", kWhite},
+    {&TForm1::Label13, "Label13", 695, 233, "Månens nedgång:", kWhite},
+    {&TForm1::nedgang, "nedgang", 695, 246, "1-", kWhite},
+    {&TForm1::Label16, "Label16", 695, 343, "Solens uppgång:", kBlack},
+    {&TForm1::soluppgang, "soluppgang", 695, 356, "1-", kBlack},
+    {&TForm1::Label21, "Label21", 695, 374, "Står som högst:", kBlack},
+    {&TForm1::solhogstupp, "solhogstupp", 695, 387, "1-", kBlack},
+    {&TForm1::Label18, "Label18", 695, 406, "Solens nedgång:", kBlack},
+    {&TForm1::solnedgang, "solnedgang", 695, 419, "1-", kBlack},
+};
+
+// The headings of the year, month and day columns above the calendar.
+const LabelRow kYearLabel[] = {{&TForm1::Label1, "Label1", 311, 87, "År:", kWhite}};
+const LabelRow kMonthLabel[] = {{&TForm1::Label2, "Label2", 362, 87, "Månad:", kWhite}};
+const LabelRow kDayLabel[] = {{&TForm1::Label4, "Label4", 409, 87, "Dag:", kWhite}};
+const LabelRow kZoneLabel[] = {{&TForm1::Label17, "Label17", 313, 7, "Tidzon:", kWhite}};
+
+// The place in both notations under the map; the one not chosen is silver.
+const LabelRow kCoordinateLabels[] = {
+    {&TForm1::latlongdec, "latlongdec", 314, 415, "-----", kWhite, 13},
+    {&TForm1::Labeldec, "Labeldec", 314, 432, "Decimalgrader", kWhite},
+    {&TForm1::latlongdeg, "latlongdeg", 671, 415, "-----", kSilver, 13, Edge::Right},
+    {&TForm1::Labeldeg, "Labeldeg", 671, 432, "Grader, minuter", kSilver, 11, Edge::Right},
+};
+
+} // namespace
+
 void TForm1::BuildDesign() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orbelin 3.3"));
@@ -205,11 +267,26 @@ void TForm1::BuildDesign() {
     setWindowIcon(orbelin::resources::IconOf(QString::fromLatin1(orbelin::assets::kProgramIcon32)));
     background_ = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kBackground));
 
-    // --- Moon view: the black picture panel and the phase dates -----------------
+    // In this order: what is built later lies above what was built before.
+    BuildMoonView();
+    BuildDayPanel();
+    BuildCalendar();
+    BuildTimeZone();
+    BuildMap();
+    BuildCoordinateLists();
+    BuildTimers();
+    WireEvents();
+    // The command buttons, help panel and links, then the notification area's icons.
+    BuildChrome();
+    BuildTrayPresence();
+}
+
+void TForm1::BuildMoonView() {
+    // The black picture panel, the phase days and the Moon's values.
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 310, 310);
-    setColours(Panel1, kWhite, &kBlack);
+    SetColours(Panel1, kWhite, TextRoles::All, kBlack);
     for (int n = 1; n <= 28; ++n) {
         const int top = n == 28 ? 2 : n == 25 ? 8 : 5;
         auto* picture = new orbelin::TPhasePicture(Panel1, orbelin::assets::PhasePicture(n));
@@ -228,54 +305,34 @@ void TForm1::BuildDesign() {
                           QString::fromLatin1(orbelin::assets::kFullMoonIcon));
     lastimg = makePicture(this, QStringLiteral("lastimg"), QRect(8, 431, 30, 30),
                           QString::fromLatin1(orbelin::assets::kLastQuarterIcon));
-    Label5 = makeLabel(this, "Label5", 40, 320, QStringLiteral("Nymåne:"), 11, true, kWhite);
-    Label6 = makeLabel(this, "Label6", 40, 352, QStringLiteral("Växande"), 11, true, kWhite);
-    Label7 = makeLabel(this, "Label7", 40, 368, QStringLiteral("halvmåne:"), 11, true, kWhite);
-    Label8 = makeLabel(this, "Label8", 40, 400, QStringLiteral("Fullmåne:"), 11, true, kWhite);
-    Label36 = makeLabel(this, "Label36", 40, 432, QStringLiteral("Avtagande"), 11, true, kWhite);
-    Label37 = makeLabel(this, "Label37", 40, 448, QStringLiteral("halvmåne:"), 11, true, kWhite);
-    newmoon = makeLabel(this, "newmoon", 114, 320, QString(), 11, true, kWhite);
-    firstq = makeLabel(this, "firstq", 114, 360, QString(), 11, true, kWhite);
-    fullmoon = makeLabel(this, "fullmoon", 114, 400, QString(), 11, true, kWhite);
-    lastq = makeLabel(this, "lastq", 114, 440, QString(), 11, true, kWhite);
+    addLabels(*this, kPhaseDayLabels);
     Image31 = makePicture(this, QStringLiteral("Image31"), QRect(166, 319, 9, 38),
                           QString::fromLatin1(orbelin::assets::kImage31));
     Image32 = makePicture(this, QStringLiteral("Image32"), QRect(166, 364, 11, 50),
                           QString::fromLatin1(orbelin::assets::kImage32));
-    Label19 = makeLabel(this, "Label19", 695, 265, QStringLiteral("Orbelin:"), 11, true, kWhite);
-    OrbelinVarde = makeLabel(this, "OrbelinVarde", 708, 278, QString(), 11, true, kWhite);
-    Label22 = makeLabel(this, "Label22", 695, 297, QStringLiteral("Avstånd:"), 11, true, kWhite);
-    mandistans = makeLabel(this, "mandistans", 708, 310, QString(), 11, true, kWhite);
+    addLabels(*this, kMoonValueLabels);
     Button1 = makeButton(this, QStringLiteral("Button1"), QRect(686, 157, 108, 25),
                          QStringLiteral("Show moonphase"));
     Button1->hide();
+}
 
-    // --- day panel: the six times, the date lists, the calendar -----------------
-    Label11 = makeLabel(this, "Label11", 695, 169, QStringLiteral("Månens uppgång:"), 11, true, kWhite);
-    uppgang = makeLabel(this, "uppgang", 695, 182, QStringLiteral("1-"), 11, true, kWhite);
-    Label14 = makeLabel(this, "Label14", 695, 201, QStringLiteral("Står som högst:"), 11, true, kWhite);
-    hogstupp = makeLabel(this, "hogstupp", 695, 214, QStringLiteral("1-"), 11, true, kWhite);
-    Label13 = makeLabel(this, "Label13", 695, 233, QStringLiteral("Månens nedgång:"), 11, true, kWhite);
-    nedgang = makeLabel(this, "nedgang", 695, 246, QStringLiteral("1-"), 11, true, kWhite);
-    Label16 = makeLabel(this, "Label16", 695, 343, QStringLiteral("Solens uppgång:"), 11, true, kBlack);
-    soluppgang = makeLabel(this, "soluppgang", 695, 356, QStringLiteral("1-"), 11, true, kBlack);
-    Label21 = makeLabel(this, "Label21", 695, 374, QStringLiteral("Står som högst:"), 11, true, kBlack);
-    solhogstupp = makeLabel(this, "solhogstupp", 695, 387, QStringLiteral("1-"), 11, true, kBlack);
-    Label18 = makeLabel(this, "Label18", 695, 406, QStringLiteral("Solens nedgång:"), 11, true, kBlack);
-    solnedgang = makeLabel(this, "solnedgang", 695, 419, QStringLiteral("1-"), 11, true, kBlack);
-
-    Label1 = makeLabel(this, "Label1", 311, 87, QStringLiteral("År:"), 11, true, kWhite);
+void TForm1::BuildDayPanel() {
+    // The six times, then the year and month lists with their headings.
+    addLabels(*this, kDayTimeLabels);
+    addLabels(*this, kYearLabel);
     QStringList years;
     for (int y = 1600; y <= 2999; ++y)
         years << QString::number(y);
     ListBox1 = makeList(this, QStringLiteral("ListBox1"), QRect(311, 104, 50, 129), years);
-    Label2 = makeLabel(this, "Label2", 362, 87, QStringLiteral("Månad:"), 11, true, kWhite);
+    addLabels(*this, kMonthLabel);
     QStringList months;
     for (int m = 1; m <= 12; ++m)
         months << QString::number(m);
     ListBox2 = makeList(this, QStringLiteral("ListBox2"), QRect(363, 104, 41, 129), months);
-    Label4 = makeLabel(this, "Label4", 409, 87, QStringLiteral("Dag:"), 11, true, kWhite);
+    addLabels(*this, kDayLabel);
+}
 
+void TForm1::BuildCalendar() {
     // Held until FormCreate has applied the settings and the place: the day
     // is computed once, for all of them.
     NKCalendar = new TNKCalendar(this, TNKCalendar::Held);
@@ -309,9 +366,10 @@ void TForm1::BuildDesign() {
                              QStringLiteral("Spara ändringar"));
     Buttonweek = makeButton(this, QStringLiteral("Buttonweek"), QRect(686, 99, 108, 25),
                             QStringLiteral("Veckostart mån/sön"));
+}
 
-    // --- time zone -----------------------------------------------------------------
-    Label17 = makeLabel(this, "Label17", 313, 7, QStringLiteral("Tidzon:"), 11, true, kWhite);
+void TForm1::BuildTimeZone() {
+    addLabels(*this, kZoneLabel);
     Check05 = makeCheckBox(this, QStringLiteral("Check05"), QRect(388, 8, 110, 14),
                            QStringLiteral("+0.5h (+30 min)"));
     Checksommar = makeCheckBox(this, QStringLiteral("Checksommar"), QRect(516, 8, 100, 14),
@@ -327,8 +385,10 @@ void TForm1::BuildDesign() {
     // The longer zone names run past the list's right edge; a row's tip shows it whole.
     for (int i = 0; i < ListBox3->Count(); ++i)
         ListBox3->item(i)->setToolTip(ListBox3->Item(i));
+}
 
-    // --- world map, bottom to top ------------------------------------------------------
+void TForm1::BuildMap() {
+    // Bottom to top: the map, its read-out, the marker, the cross-hair's lines, the rays.
     Panelmap = new QWidget(this);
     Panelmap->setObjectName(QStringLiteral("Panelmap"));
     Panelmap->setGeometry(311, 235, 360, 180);
@@ -337,34 +397,40 @@ void TForm1::BuildDesign() {
     map->setGeometry(0, 0, 360, 180);
     map->setCursor(Qt::CrossCursor);
     map->setPixmap(orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kWorldMap)));
-    latlongmap = makeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"), 16, true, kWhite);
-    setColours(latlongmap, kWhite, &kBlack);
+    latlongmap =
+        makeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"), 16, true, kWhite);
+    SetColours(latlongmap, kWhite, TextRoles::All, kBlack);
     // The read-out lies over the map's lower left corner; the pointer goes
     // through it to the map, so that the corner can be picked and read too.
     latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
     latlongmap->hide();
     prick = makePicture(Panelmap, QStringLiteral("prick"), QRect(180, 32, 4, 4),
                         QString::fromLatin1(orbelin::assets::kMarker));
-    vansterhoger1 = makePicture(Panelmap, QStringLiteral("vansterhoger1"), QRect(0, 0, 360, 1),
-                            QString::fromLatin1(orbelin::assets::kCrossHairHorizontal));
-    vansterhoger2 = makePicture(Panelmap, QStringLiteral("vansterhoger2"), QRect(0, 0, 360, 1),
-                            QString::fromLatin1(orbelin::assets::kCrossHairHorizontal));
-    uppner1 = makePicture(Panelmap, QStringLiteral("uppner1"), QRect(0, 0, 1, 180),
-                      QString::fromLatin1(orbelin::assets::kCrossHairVertical));
-    uppner2 = makePicture(Panelmap, QStringLiteral("uppner2"), QRect(0, 0, 1, 180),
-                      QString::fromLatin1(orbelin::assets::kCrossHairVertical));
+    const struct {
+        QLabel* TForm1::*picture;
+        const char* name;
+        QRect place;
+        QString resource;
+    } pictures[] = {
+        {&TForm1::vansterhoger1, "vansterhoger1", {0, 0, 360, 1}, QString::fromLatin1(orbelin::assets::kCrossHairHorizontal)},
+        {&TForm1::vansterhoger2, "vansterhoger2", {0, 0, 360, 1}, QString::fromLatin1(orbelin::assets::kCrossHairHorizontal)},
+        {&TForm1::uppner1, "uppner1", {0, 0, 1, 180}, QString::fromLatin1(orbelin::assets::kCrossHairVertical)},
+        {&TForm1::uppner2, "uppner2", {0, 0, 1, 180}, QString::fromLatin1(orbelin::assets::kCrossHairVertical)},
+        {&TForm1::prickvanst, "prickvanst", {175, 33, 5, 2}, QString::fromLatin1(orbelin::assets::kRayHorizontal)},
+        {&TForm1::prickhoger, "prickhoger", {184, 33, 5, 2}, QString::fromLatin1(orbelin::assets::kRayHorizontal)},
+        {&TForm1::prickupp, "prickupp", {181, 27, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
+        {&TForm1::prickner, "prickner", {181, 36, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
+    };
+    for (const auto& p : pictures)
+        this->*p.picture = makePicture(Panelmap, QString::fromLatin1(p.name), p.place, p.resource);
+    // The cross-hair shows only while the pointer moves over the map.
     for (QLabel* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
         line->hide();
-    prickvanst = makePicture(Panelmap, QStringLiteral("prickvanst"), QRect(175, 33, 5, 2),
-                         QString::fromLatin1(orbelin::assets::kRayHorizontal));
-    prickhoger = makePicture(Panelmap, QStringLiteral("prickhoger"), QRect(184, 33, 5, 2),
-                         QString::fromLatin1(orbelin::assets::kRayHorizontal));
-    prickupp = makePicture(Panelmap, QStringLiteral("prickupp"), QRect(181, 27, 2, 5),
-                       QString::fromLatin1(orbelin::assets::kRayVertical));
-    prickner = makePicture(Panelmap, QStringLiteral("prickner"), QRect(181, 36, 2, 5),
-                       QString::fromLatin1(orbelin::assets::kRayVertical));
+}
 
-    // --- coordinate lists and texts ------------------------------------------------------
+void TForm1::BuildCoordinateLists() {
+    // Whole degrees left, hundredths right; the minute lists lie over the
+    // hundredths and show in the degrees-and-minutes notation.
     ListLat1 = makeList(this, QStringLiteral("ListLat1"), QRect(179, 310, 73, 52),
                         orbelin::LatitudeEntries());
     ListLong1 = makeList(this, QStringLiteral("ListLong1"), QRect(179, 362, 73, 52),
@@ -379,60 +445,67 @@ void TForm1::BuildDesign() {
                            orbelin::TwoDigitEntries(60));
     Listlatdeg->hide();
     Listlongdeg->hide();
-    RadioGroup1 = new TRadioGroup(this, QStringLiteral("RadioGroup1"), QRect(176, 415, 133, 59),
-                                  QStringLiteral("Visa Lat. / Long."),
-                                  {QStringLiteral("Decimalgrader"), QStringLiteral("Grader, minuter")});
+    RadioGroup1 =
+        new TRadioGroup(this, QStringLiteral("RadioGroup1"), QRect(176, 415, 133, 59),
+                        QStringLiteral("Visa Lat. / Long."),
+                        {QStringLiteral("Decimalgrader"), QStringLiteral("Grader, minuter")});
     RadioGroup1->setFont(windowFont(11, false));
-    setColours(RadioGroup1, kBlack, &kWhite);
+    SetColours(RadioGroup1, kBlack, TextRoles::All, kWhite);
     RadioGroup1->SetItemIndex(0);
-    latlongdec = makeLabel(this, "latlongdec", 314, 415, QStringLiteral("-----"), 13, true, kWhite);
-    Labeldec = makeLabel(this, "Labeldec", 314, 432, QStringLiteral("Decimalgrader"), 11, true, kWhite);
-    latlongdeg = makeRightLabel(this, "latlongdeg", 671, 415, QStringLiteral("-----"), 13, true, kSilver);
-    Labeldeg = makeRightLabel(this, "Labeldeg", 671, 432, QStringLiteral("Grader, minuter"), 11, true,
-                              kSilver);
+    addLabels(*this, kCoordinateLabels);
+}
 
-    // --- timers ----------------------------------------------------------------------
-    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 100, false);
-    Timer4 = makeTimer(this, QStringLiteral("Timer4"), 1000, false);
-    Timer3 = makeTimer(this, QStringLiteral("Timer3"), 10'000, true);
-    Timerprickrorlig = makeTimer(this, QStringLiteral("Timerprickrorlig"), 100, true);
-    Timerstartaom = makeTimer(this, QStringLiteral("Timerstartaom"), 14'400'000, true);
+void TForm1::BuildTimers() {
+    const struct {
+        QTimer* TForm1::*timer;
+        const char* name;
+        int ms;
+        bool running;
+    } timers[] = {
+        {&TForm1::Timer1, "Timer1", 100, false},                  // the phase animation
+        {&TForm1::Timer4, "Timer4", 1000, false},                 // the marker's blink
+        {&TForm1::Timer3, "Timer3", 10'000, true},                // hides the cross-hair
+        {&TForm1::Timerprickrorlig, "Timerprickrorlig", 100, true}, // the marker's rays
+        {&TForm1::Timerstartaom, "Timerstartaom", 14'400'000, true}, // the 4-hour restart
+    };
+    for (const auto& t : timers)
+        this->*t.timer = makeTimer(this, QString::fromLatin1(t.name), t.ms, t.running);
+}
 
-    // --- events ----------------------------------------------------------------------
-    NKCalendar->OnChange = [this](QObject*) { guarded([this] { CalendarChange(); }); };
-    NKCalendar->OnClick = [this](QObject*) { guarded([this] { Button1Click(); }); };
-    NKCalendar->OnMonthChange = [this](QObject*) { guarded([this] { CalendarMonthChange(); }); };
-    NKCalendar->OnYearChange = [this](QObject*) { guarded([this] { CalendarMonthChange(); }); };
-    ListBox1->OnClick = [this](QObject*) { guarded([this] { ListBox1Click(); }); };
-    ListBox2->OnClick = [this](QObject*) { guarded([this] { ListBox2Click(); }); };
-    ListBox3->OnClick = [this](QObject*) { guarded([this] { ListBox3Click(); }); };
-    ListLat1->OnClick = [this](QObject*) { guarded([this] { ListLat1Click(); }); };
-    ListLong1->OnClick = [this](QObject*) { guarded([this] { ListLong1Click(); }); };
-    ListLat2->OnClick = [this](QObject*) { guarded([this] { ListLat2Click(); }); };
-    ListLong2->OnClick = [this](QObject*) { guarded([this] { ListLong2Click(); }); };
-    Listlatdeg->OnClick = [this](QObject*) { guarded([this] { ListlatdegClick(); }); };
-    Listlongdeg->OnClick = [this](QObject*) { guarded([this] { ListlongdegClick(); }); };
-    RadioGroup1->OnClick = [this](QObject*) { guarded([this] { RadioGroup1Click(); }); };
-    map->OnMouseMove = [this](int x, int y) { guarded([this, x, y] { mapMouseMove(x, y); }); };
-    map->OnClick = [this](QObject*) { guarded([this] { mapClick(); }); };
+void TForm1::WireEvents() {
+    using orbelin::Wire;
+    // The calendar: a day's click refreshes the Moon view before the day changes.
+    Wire(NKCalendar->OnChange, this, "CalendarChange", &TForm1::CalendarChange);
+    Wire(NKCalendar->OnClick, this, "Button1Click", &TForm1::Button1Click);
+    Wire(NKCalendar->OnMonthChange, this, "CalendarMonthChange", &TForm1::CalendarMonthChange);
+    Wire(NKCalendar->OnYearChange, this, "CalendarMonthChange", &TForm1::CalendarMonthChange);
+    // The lists run their handlers on a user's selection only.
+    Wire(ListBox1->OnClick, this, "ListBox1Click", &TForm1::ListBox1Click);
+    Wire(ListBox2->OnClick, this, "ListBox2Click", &TForm1::ListBox2Click);
+    Wire(ListBox3->OnClick, this, "ListBox3Click", &TForm1::ListBox3Click);
+    Wire(ListLat1->OnClick, this, "ListLat1Click", &TForm1::ListLat1Click);
+    Wire(ListLong1->OnClick, this, "ListLong1Click", &TForm1::ListLong1Click);
+    Wire(ListLat2->OnClick, this, "ListLat2Click", &TForm1::ListLat2Click);
+    Wire(ListLong2->OnClick, this, "ListLong2Click", &TForm1::ListLong2Click);
+    Wire(Listlatdeg->OnClick, this, "ListlatdegClick", &TForm1::ListlatdegClick);
+    Wire(Listlongdeg->OnClick, this, "ListlongdegClick", &TForm1::ListlongdegClick);
+    Wire(RadioGroup1->OnClick, this, "RadioGroup1Click", &TForm1::RadioGroup1Click);
+    Wire(map->OnMouseMove, this, "mapMouseMove", &TForm1::mapMouseMove);
+    Wire(map->OnClick, this, "mapClick", &TForm1::mapClick);
     // A check box runs its handler on every change of state, also one made from code.
-    connect(Checkfiske, &QCheckBox::toggled, this, [this] { guarded([this] { CheckfiskeClick(); }); });
-    connect(Checksommar, &QCheckBox::toggled, this, [this] { guarded([this] { ChecksommarClick(); }); });
-    connect(Check05, &QCheckBox::toggled, this, [this] { guarded([this] { Check05Click(); }); });
-    connect(CheckStart, &QCheckBox::toggled, this, [this] { guarded([this] { CheckStartClick(); }); });
-    connect(ButtonSpara, &QPushButton::clicked, this, [this] { guarded([this] { ButtonSparaClick(); }); });
-    connect(Buttonweek, &QPushButton::clicked, this, [this] { guarded([this] { ButtonweekClick(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
-    connect(Timer4, &QTimer::timeout, this, [this] { guarded([this] { Timer4Timer(); }); });
-    connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(); }); });
-    connect(Timerprickrorlig, &QTimer::timeout, this,
-            [this] { guarded([this] { TimerprickrorligTimer(); }); });
-    connect(Timerstartaom, &QTimer::timeout, this, [this] { guarded([this] { TimerstartaomTimer(); }); });
-
-    // The command buttons, help panel and links, then the notification area's icons.
-    BuildChrome();
-    BuildTrayPresence();
+    Wire(Checkfiske, &QCheckBox::toggled, this, "CheckfiskeClick", &TForm1::CheckfiskeClick);
+    Wire(Checksommar, &QCheckBox::toggled, this, "ChecksommarClick", &TForm1::ChecksommarClick);
+    Wire(Check05, &QCheckBox::toggled, this, "Check05Click", &TForm1::Check05Click);
+    Wire(CheckStart, &QCheckBox::toggled, this, "CheckStartClick", &TForm1::CheckStartClick);
+    Wire(ButtonSpara, &QPushButton::clicked, this, "ButtonSparaClick", &TForm1::ButtonSparaClick);
+    Wire(Buttonweek, &QPushButton::clicked, this, "ButtonweekClick", &TForm1::ButtonweekClick);
+    Wire(Button1, &QPushButton::clicked, this, "Button1Click", &TForm1::Button1Click);
+    Wire(Timer1, &QTimer::timeout, this, "Timer1Timer", &TForm1::Timer1Timer);
+    Wire(Timer4, &QTimer::timeout, this, "Timer4Timer", &TForm1::Timer4Timer);
+    Wire(Timer3, &QTimer::timeout, this, "Timer3Timer", &TForm1::Timer3Timer);
+    Wire(Timerprickrorlig, &QTimer::timeout, this, "TimerprickrorligTimer",
+         &TForm1::TimerprickrorligTimer);
+    Wire(Timerstartaom, &QTimer::timeout, this, "TimerstartaomTimer", &TForm1::TimerstartaomTimer);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

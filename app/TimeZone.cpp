@@ -44,7 +44,7 @@ void TForm1::ListBox3Click() {
                                      Memospara.Line(kHalfHour));
     Memospara.SetLine(kZoneHours, QString::number(orbelin::WholeZoneHours(zoneOffset)));
     Memospara.SetLine(kZoneIndex, QString::number(ListBox3->ItemIndex()));
-    NKCalendar->Recalculate(zoneOffset);
+    RecalculateDay();
     if (startupDone == 1)
         CalendarChange();
     // The exact phase times are local: they follow the zone also when the Moon

@@ -11,6 +11,7 @@
 // minimised, with its task-bar entry.
 #include "app/orbelin333Unit.h"
 
+#include "app/HandlerNet.h"
 #include "app/Resources.h"
 #include "app/Restart.h"
 #include "components/TrayIcon.h"
@@ -31,8 +32,8 @@ void TForm1::BuildTrayPresence() {
     N1->setObjectName(QStringLiteral("N1"));
     Close1 = PopupMenu1->addAction(QStringLiteral("Avsluta"));
     Close1->setObjectName(QStringLiteral("Close1"));
-    connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
-    connect(Close1, &QAction::triggered, this, &TForm1::Close1Click);
+    orbelin::Wire(Open1, &QAction::triggered, this, "Open1Click", &TForm1::Open1Click);
+    orbelin::Wire(Close1, &QAction::triggered, this, "Close1Click", &TForm1::Close1Click);
 
     // The holders only keep the small icons of the phase slots; they never show one.
     for (int n = 1; n <= 28; ++n) {
@@ -54,7 +55,8 @@ void TForm1::BuildTrayPresence() {
     Traymoon->SetPopupMenu(PopupMenu1);
     Traymoon->SetLeftPopup(true);
     Traymoon->SetStartMinimized(true);
-    Traymoon->OnShownChange = [this](QObject*) { TrayIconShownChange(); };
+    orbelin::Wire(Traymoon->OnShownChange, this, "TrayIconShownChange",
+                  &TForm1::TrayIconShownChange);
 
     // The design is read: the components go live, Traymoon's icon goes up.
     for (int n = 1; n <= 28; ++n)

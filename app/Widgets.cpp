@@ -27,6 +27,21 @@ private:
 
 } // namespace
 
+void SetColours(QWidget* widget, QRgb text, TextRoles roles, std::optional<QRgb> background) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, text);
+    if (roles == TextRoles::All) {
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::ButtonText, text);
+    }
+    if (background) {
+        p.setColor(QPalette::Window, *background);
+        p.setColor(QPalette::Base, *background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(p);
+}
+
 TListBox::TListBox(QWidget* parent, const QString& name, const QRect& place, int rowHeight)
     : QListWidget(parent), rowHeight_(rowHeight) {
     setItemDelegate(new TRowHeightDelegate(this, rowHeight_));

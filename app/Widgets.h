@@ -1,19 +1,43 @@
 // Small widgets of the main window with the habits its handlers rely on:
 // selecting a list entry from code runs no handler, a user's selection runs
 // OnClick; the radio group does the same; the map picture reports pointer
-// moves and clicks in its own pixel coordinates.
+// moves and clicks in its own pixel coordinates. Also the window's colours
+// and the one way its controls take them.
 #pragma once
 
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 
 namespace orbelin {
+
+// The window's colours.
+namespace colours {
+inline constexpr QRgb kWhite = 0xffffffff;  // text on the dark background
+inline constexpr QRgb kSilver = 0xffc0c0c0; // the coordinate notation not chosen
+inline constexpr QRgb kBlack = 0xff000000;  // the Moon panel, the Sun's times, the boxes
+inline constexpr QRgb kYellow = 0xffffff00; // the links of the information line
+// A locked check box (the system's zone decides the time-zone boxes): greyed.
+inline constexpr QRgb kLockedText = 0xff969696;
+inline constexpr QRgb kLockedBox = 0xffbebebe;
+inline constexpr QRgb kLockedTick = 0xff3c3c3c;
+} // namespace colours
+
+// Which of a widget's text colours SetColours sets: the one a label and a
+// panel draw with, or also those of entries and buttons inside it.
+enum class TextRoles { WindowText, All };
+
+// A widget's text in colour; with a background, its Window and Base in that
+// colour too, painted.
+void SetColours(QWidget* widget, QRgb text, TextRoles roles = TextRoles::All,
+                std::optional<QRgb> background = std::nullopt);
 
 using TNotifyEvent = std::function<void(QObject* sender)>;
 

@@ -219,8 +219,20 @@ protected:
 
 private:
     void BuildDesign();
+    // The regions of the design (Layout.cpp), built in this order: what comes
+    // later lies above what came before. WireEvents ties the handlers to them.
+    void BuildMoonView();
+    void BuildDayPanel();
+    void BuildCalendar();
+    void BuildTimeZone();
+    void BuildMap();
+    void BuildCoordinateLists();
+    void BuildTimers();
+    void WireEvents();
     // The calendar's record for the zone in force: the fixed offset, or the
-    // system's zone, whose boxes then show the day's noon.
+    // system's zone, whose boxes then show the day's noon. The calendar
+    // recomputes in UT on every write of its place, date or week start; each
+    // handler that writes one of them, or the zone, ends with this step.
     void RecalculateDay();
     // The two boxes and zoneOffset from the system's zone at the day's noon.
     void ShowZoneInForce();

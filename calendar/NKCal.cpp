@@ -207,7 +207,7 @@ void TNKCalendar::MoveMonth(int delta) {
             return;
         SetSelectedDate(ComposeDateTime(target, TimePart(Now())));
         MonthChanged();
-    } catch (const std::exception&) {
+    } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         // The calendar stays on the date it reached (a year outside the
         // season algorithm's range ends the step here).
     }

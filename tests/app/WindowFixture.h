@@ -2,6 +2,7 @@
 // directory for obpref.ini, recorded message boxes.
 #pragma once
 
+#include "app/HandlerNet.h"
 #include "app/orbelin333Unit.h"
 #include "app/Widgets.h"
 #include "calendar/NKCal.h"
@@ -34,11 +35,19 @@ protected:
         oldCurrent_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir_.path()));
         fakes_ = std::make_unique<platform::ScopedFakes>(at(2000, 1, 14));
+        orbelin::ClearHandlerFaults();
     }
     void TearDown() override {
         form_.reset();
         fakes_.reset();
         QDir::setCurrent(oldCurrent_);
+        ExpectNoHandlerFaults();
+    }
+
+    // A fault that only the handlers' last net caught fails the test.
+    static void ExpectNoHandlerFaults() {
+        EXPECT_EQ(orbelin::HandlerFaultCount(), 0)
+            << "faults caught under the handlers:\n" << orbelin::HandlerFaultReport().toStdString();
     }
 
     // The settings file in the current directory, lines ended as given.

@@ -3,6 +3,7 @@
 #include "CalendarFixture.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using Events = std::vector<std::string>;
 
@@ -155,6 +156,14 @@ TEST_F(CalendarTest, MoveMonthPastTheSeasonRangeStopsQuietly) {
     // The step ended inside the year change: no second month step, no year event.
     EXPECT_EQ(events, (Events{"BeforeChange", "BeforeChange", "Recalculate(0)", "Change 3001-01-10",
                               "MonthChange"}));
+}
+
+// Only the season range's error ends a month step quietly; a fault of the
+// owner's handler goes on to the owner.
+TEST_F(CalendarTest, MoveMonthPassesTheOwnersFaultsOn) {
+    Make(Date(2009, 12, 31));
+    cal->OnChange = [](QObject*) { throw std::logic_error("owner's fault"); };
+    EXPECT_THROW(cal->MoveMonth(+1), std::logic_error);
 }
 
 TEST_F(CalendarTest, StartOfWeekRecalculatesWithoutEvents) {
