@@ -3,6 +3,8 @@
 // them over its phase-date rows.
 #include "WindowFixture.h"
 
+#include "app/Places.h"
+
 #include "app/PhaseTimes.h"
 #include "components/TrayIcon.h"
 
@@ -195,6 +197,15 @@ TEST_F(WindowTest, PhaseTooltipsFollowTheCalendarsMonthAndTheZone) {
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 11:04");
     f.ListBox3->setCurrentRow(14);
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 12:04");
+}
+
+TEST_F(WindowTest, PhaseTooltipsFollowTheSystemsZoneWhenItIsChosen) {
+    writeSettings(kStockholm);
+    TForm1& f = startLive(at(2026, 12, 20));
+    f.ListBox3->setCurrentRow(12); // 0 UTC
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 01:29");
+    f.ListBox3->setCurrentRow(orbelin::kSystemZoneIndex); // Europe/Stockholm, +1 in December
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 02:29");
 }
 
 } // namespace
