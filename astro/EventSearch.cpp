@@ -16,8 +16,10 @@ namespace {
 // The solar parallax, 8.794", in degrees: the parallax of a body at 1 AU.
 constexpr long double kSolarParallax = 0.002442777777777777778L;
 
-// Samples per UT day (intervals), at 0, 6, 12, 18 and 24 h.
-constexpr int kIntervals = 4;
+// Samples per UT day (intervals): the Moon's at 0, 6, 12, 18 and 24 h; the
+// Sun's, whose place bends far less over a day, at 0, 12 and 24 h.
+constexpr int kMaxIntervals = 4;
+int IntervalsOf(TBody body) { return body == TBody::Sun ? 2 : 4; }
 
 // The culminations are looked for this far (days) beyond the interval, so
 // that an extreme just inside it whose meridian passage lies just outside is
@@ -49,8 +51,15 @@ long double ParallaxOf(long double distanceKm) {
     return ArcSinD(SinD(kSolarParallax) / (distanceKm * kInvAstronomicalUnitKm));
 }
 
-// Lagrange weights for the nodes 0..4 at u.
-void Weights(long double u, long double w[5]) {
+// Lagrange weights for the nodes 0..n at u (n = 2 or 4).
+void Weights(int n, long double u, long double w[kMaxIntervals + 1]) {
+    if (n == 2) {
+        const long double d0 = u, d1 = u - 1, d2 = u - 2;
+        w[0] = d1 * d2 * 0.5L;
+        w[1] = -d0 * d2;
+        w[2] = d0 * d1 * 0.5L;
+        return;
+    }
     const long double d[5] = {u, u - 1, u - 2, u - 3, u - 4};
     // Denominators: prod (i - j), j != i.
     static constexpr long double kDen[5] = {24.0L, -6.0L, 4.0L, -6.0L, 24.0L};
@@ -62,8 +71,11 @@ void Weights(long double u, long double w[5]) {
     }
 }
 
-long double Combine(const long double w[5], const long double v[5]) {
-    return w[0] * v[0] + w[1] * v[1] + w[2] * v[2] + w[3] * v[3] + w[4] * v[4];
+long double Combine(int n, const long double w[kMaxIntervals + 1], const long double v[5]) {
+    long double sum = 0;
+    for (int i = 0; i <= n; ++i)
+        sum += w[i] * v[i];
+    return sum;
 }
 
 } // namespace
@@ -94,7 +106,8 @@ TEventSearch::TEventSearch(TBody body) : TEventSearch(body, StandardHorizon(body
 TEventSearch::TEventSearch(TBody body, THorizon horizon, TPositionSource source,
                            TPositions positions)
     : body_(body), horizon_(horizon),
-      source_(source ? std::move(source) : EnginePositions(body)), positions_(positions) {}
+      source_(source ? std::move(source) : EnginePositions(body)), positions_(positions),
+      intervals_(IntervalsOf(body)) {}
 
 void TEventSearch::Clear() {
     days_.clear();
@@ -147,29 +160,31 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
         const long double equation = EquationOfEquinoxes(static_cast<TDateTime>(day + 0.5L));
         // A neighbouring day already kept lends its sample at the shared midnight.
         const auto before = days_.find(day - 1), after = days_.find(day + 1);
-        for (int i = 0; i <= kIntervals; ++i) {
+        const int n = intervals_;
+        for (int i = 0; i <= n; ++i) {
             long double base = 0, delta = 0, threshold = 0;
             if (i == 0 && before != days_.end()) {
-                base = before->second.HourAngleBase[kIntervals];
-                delta = before->second.Delta[kIntervals];
-                threshold = before->second.Threshold[kIntervals];
-            } else if (i == kIntervals && after != days_.end()) {
+                base = before->second.HourAngleBase[n];
+                delta = before->second.Delta[n];
+                threshold = before->second.Threshold[n];
+            } else if (i == n && after != days_.end()) {
                 base = after->second.HourAngleBase[0];
                 delta = after->second.Delta[0];
                 threshold = after->second.Threshold[0];
             } else {
                 const TDateTime t =
-                    static_cast<TDateTime>(day + static_cast<long double>(i) / kIntervals);
+                    static_cast<TDateTime>(day + static_cast<long double>(i) / n);
                 const TApparentPlace p = source_(t);
                 base = GreenwichSiderealTime(t) + equation - p.RightAscension;
                 delta = p.Declination;
                 threshold = ThresholdOf(horizon_, p.Distance);
             }
-            // Unwrapped: the hour angle grows by about 90 degrees a sample.
+            // Unwrapped: the hour angle grows by about 360 / n degrees a sample.
+            const long double step = 360.0L / n;
             s.HourAngleBase[i] =
                 i == 0 ? NormalizeDegrees(base)
-                       : s.HourAngleBase[i - 1] + 90.0L +
-                             Wrap180(base - s.HourAngleBase[i - 1] - 90.0L);
+                       : s.HourAngleBase[i - 1] + step +
+                             Wrap180(base - s.HourAngleBase[i - 1] - step);
             s.Delta[i] = delta;
             s.Threshold[i] = threshold;
         }
@@ -185,9 +200,10 @@ TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
     if (positions_ == TPositions::Exact) return Exact(t);
     const long double day = std::floor(static_cast<long double>(t));
     const TDaySamples& s = Samples(day);
-    long double w[5];
-    Weights((static_cast<long double>(t) - day) * kIntervals, w);
-    return {Combine(w, s.HourAngleBase), Combine(w, s.Delta), Combine(w, s.Threshold)};
+    const int n = intervals_;
+    long double w[kMaxIntervals + 1];
+    Weights(n, (static_cast<long double>(t) - day) * n, w);
+    return {Combine(n, w, s.HourAngleBase), Combine(n, w, s.Delta), Combine(n, w, s.Threshold)};
 }
 
 long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude,

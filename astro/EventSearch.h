@@ -25,7 +25,8 @@
 // centre at -50', or the Sun's centre at -6, -12, -18 degrees for twilight.
 //
 // Positions come from a position source. The search object samples it at 0, 6,
-// 12, 18 and 24 h UT of every UT day it meets and interpolates between (the
+// 12, 18 and 24 h UT of every UT day it meets (the Sun, whose motion bends
+// far less, at 0, 12 and 24 h) and interpolates between (the
 // samples of a day are kept, so neighbouring days share them; the nutation in
 // right ascension, which moves by under 0.1" a day, is taken at noon); an
 // exact search asks the source at every instant it needs (for tests: the
@@ -86,7 +87,7 @@ struct TBodyEvent {
 class TEventSearch {
 public:
     enum class TPositions : std::uint8_t {
-        Sampled, // five samples per UT day, interpolated
+        Sampled, // five samples per UT day (the Sun's three), interpolated
         Exact,   // the source at every instant
     };
 
@@ -133,6 +134,7 @@ private:
     THorizon horizon_;
     TPositionSource source_;
     TPositions positions_;
+    int intervals_; // samples per UT day, less one
     std::map<long double, TDaySamples> days_;
     long double lastDay_ = 0;
     const TDaySamples* last_ = nullptr;
