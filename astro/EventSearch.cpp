@@ -198,7 +198,8 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
 
 TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
     if (positions_ == TPositions::Exact) return Exact(t);
-    const long double day = std::floor(static_cast<long double>(t));
+    long double day = std::floor(static_cast<long double>(t));
+    if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
     const TDaySamples& s = Samples(day);
     const int n = intervals_;
     long double w[kMaxIntervals + 1];
@@ -221,6 +222,22 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
     if (!(b > a) || !std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(a) ||
         !std::isfinite(b))
         return events;
+
+    // Only the UT days that [a, b) touches are sampled: the search's margins
+    // beyond them take the nearest of those days' curves a little further.
+    struct TClamp {
+        TEventSearch& Search;
+        TClamp(TEventSearch& search, long double first, long double last) : Search(search) {
+            Search.clamped_ = true;
+            Search.clampFirst_ = first;
+            Search.clampLast_ = last;
+        }
+        ~TClamp() { Search.clamped_ = false; }
+        TClamp(const TClamp&) = delete;
+        TClamp& operator=(const TClamp&) = delete;
+    };
+    const long double lastTouched = std::floor(b) < b ? std::floor(b) : std::floor(b) - 1;
+    const TClamp clamp(*this, std::floor(a), std::max(std::floor(a), lastTouched));
 
     const double phi = static_cast<double>(latitude * (kPi / 180.0L));
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);

@@ -25,8 +25,10 @@
 // centre at -50', or the Sun's centre at -6, -12, -18 degrees for twilight.
 //
 // Positions come from a position source. The search object samples it at 0, 6,
-// 12, 18 and 24 h UT of every UT day it meets (the Sun, whose motion bends
-// far less, at 0, 12 and 24 h) and interpolates between (the
+// 12, 18 and 24 h UT of every UT day an interval touches (the Sun, whose
+// motion bends far less, at 0, 12 and 24 h) and interpolates between, the
+// first and last day's curves carried a little beyond the interval for the
+// culminations just outside it (the
 // samples of a day are kept, so neighbouring days share them; the nutation in
 // right ascension, which moves by under 0.1" a day, is taken at noon); an
 // exact search asks the source at every instant it needs (for tests: the
@@ -139,6 +141,9 @@ private:
     long double lastDay_ = 0;
     const TDaySamples* last_ = nullptr;
     int daysSampled_ = 0;
+    // Within Events: the UT days the interval touches, to which StateAt keeps.
+    bool clamped_ = false;
+    long double clampFirst_ = 0, clampLast_ = 0;
 };
 
 // The events of a body over [start, end) with its standard horizon and the
