@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace TimeFunc {
 
@@ -51,31 +52,27 @@ long double ParallaxOf(long double distanceKm) {
     return ArcSinD(SinD(kSolarParallax) / (distanceKm * kInvAstronomicalUnitKm));
 }
 
-// Lagrange weights for the nodes 0..n at u (n = 2 or 4).
-void Weights(int n, long double u, long double w[kMaxIntervals + 1]) {
-    if (n == 2) {
-        const long double d0 = u, d1 = u - 1, d2 = u - 2;
-        w[0] = d1 * d2 * 0.5L;
-        w[1] = -d0 * d2;
-        w[2] = d0 * d1 * 0.5L;
-        return;
-    }
-    const long double d[5] = {u, u - 1, u - 2, u - 3, u - 4};
-    // Denominators: prod (i - j), j != i.
-    static constexpr long double kDen[5] = {24.0L, -6.0L, 4.0L, -6.0L, 24.0L};
-    for (int i = 0; i < 5; ++i) {
-        long double p = 1;
-        for (int j = 0; j < 5; ++j)
-            if (j != i) p *= d[j];
-        w[i] = p / kDen[i];
+// The interpolating polynomial through v[0..n] at the nodes 0..n in Newton's
+// form: c[k] is the k-th forward difference at node 0 over k!.
+void NewtonCoefficients(int n, const long double v[], long double c[]) {
+    long double d[kMaxIntervals + 1];
+    for (int i = 0; i <= n; ++i)
+        d[i] = v[i];
+    long double factorial = 1;
+    for (int k = 0; k <= n; ++k) {
+        if (k > 0) factorial *= k;
+        c[k] = d[0] / factorial;
+        for (int i = 0; i < n - k; ++i)
+            d[i] = d[i + 1] - d[i];
     }
 }
 
-long double Combine(int n, const long double w[kMaxIntervals + 1], const long double v[5]) {
-    long double sum = 0;
-    for (int i = 0; i <= n; ++i)
-        sum += w[i] * v[i];
-    return sum;
+// The polynomial at u: c0 + u (c1 + (u - 1) (c2 + (u - 2) (...))).
+long double NewtonValue(int n, const long double c[], long double u) {
+    long double r = c[n];
+    for (int k = n - 1; k >= 0; --k)
+        r = c[k] + (u - k) * r;
+    return r;
 }
 
 } // namespace
@@ -104,10 +101,10 @@ THorizon StandardHorizon(TBody body) {
 TEventSearch::TEventSearch(TBody body) : TEventSearch(body, StandardHorizon(body)) {}
 
 TEventSearch::TEventSearch(TBody body, THorizon horizon, TPositionSource source,
-                           TPositions positions)
+                           TPositions positions, TDays days)
     : body_(body), horizon_(horizon),
       source_(source ? std::move(source) : EnginePositions(body)), positions_(positions),
-      intervals_(IntervalsOf(body)) {}
+      intervals_(IntervalsOf(body)), reach_(days) {}
 
 void TEventSearch::Clear() {
     days_.clear();
@@ -188,6 +185,9 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
             s.Delta[i] = delta;
             s.Threshold[i] = threshold;
         }
+        NewtonCoefficients(n, s.HourAngleBase, s.Coefficients[0]);
+        NewtonCoefficients(n, s.Delta, s.Coefficients[1]);
+        NewtonCoefficients(n, s.Threshold, s.Coefficients[2]);
         ++daysSampled_;
         found = days_.emplace(day, s).first;
     }
@@ -202,9 +202,9 @@ TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
     if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
     const TDaySamples& s = Samples(day);
     const int n = intervals_;
-    long double w[kMaxIntervals + 1];
-    Weights(n, (static_cast<long double>(t) - day) * n, w);
-    return {Combine(n, w, s.HourAngleBase), Combine(n, w, s.Delta), Combine(n, w, s.Threshold)};
+    const long double u = (static_cast<long double>(t) - day) * n;
+    return {NewtonValue(n, s.Coefficients[0], u), NewtonValue(n, s.Coefficients[1], u),
+            NewtonValue(n, s.Coefficients[2], u)};
 }
 
 long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude,
@@ -223,8 +223,8 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         !std::isfinite(b))
         return events;
 
-    // Only the UT days that [a, b) touches are sampled: the search's margins
-    // beyond them take the nearest of those days' curves a little further.
+    // Touched: only the UT days that [a, b) touches are sampled, the search's
+    // margins beyond them take the nearest of those days' curves a little further.
     struct TClamp {
         TEventSearch& Search;
         TClamp(TEventSearch& search, long double first, long double last) : Search(search) {
@@ -237,7 +237,8 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         TClamp& operator=(const TClamp&) = delete;
     };
     const long double lastTouched = std::floor(b) < b ? std::floor(b) : std::floor(b) - 1;
-    const TClamp clamp(*this, std::floor(a), std::max(std::floor(a), lastTouched));
+    std::optional<TClamp> clamp;
+    if (reach_ == TDays::Touched) clamp.emplace(*this, std::floor(a), std::max(std::floor(a), lastTouched));
 
     const double phi = static_cast<double>(latitude * (kPi / 180.0L));
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
@@ -396,8 +397,11 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
 
 std::vector<TBodyEvent> FindEvents(TBody body, TDateTime start, TDateTime end,
                                    long double latitude, long double longitude) {
-    thread_local TEventSearch moon(TBody::Moon);
-    thread_local TEventSearch sun(TBody::Sun);
+    using TDays = TEventSearch::TDays;
+    thread_local TEventSearch moon(TBody::Moon, MoonHorizon(), {}, TEventSearch::TPositions::Sampled,
+                                   TDays::Touched);
+    thread_local TEventSearch sun(TBody::Sun, SunHorizon(), {}, TEventSearch::TPositions::Sampled,
+                                  TDays::Touched);
     return (body == TBody::Sun ? sun : moon).Events(start, end, latitude, longitude);
 }
 

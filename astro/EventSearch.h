@@ -25,10 +25,10 @@
 // centre at -50', or the Sun's centre at -6, -12, -18 degrees for twilight.
 //
 // Positions come from a position source. The search object samples it at 0, 6,
-// 12, 18 and 24 h UT of every UT day an interval touches (the Sun, whose
-// motion bends far less, at 0, 12 and 24 h) and interpolates between, the
-// first and last day's curves carried a little beyond the interval for the
-// culminations just outside it (the
+// 12, 18 and 24 h UT of every UT day it meets (the Sun, whose motion bends far
+// less, at 0, 12 and 24 h) and interpolates between (or, asked for, only the
+// days an interval touches, the first and last day's curves carried a little
+// beyond it for the culminations just outside; the
 // samples of a day are kept, so neighbouring days share them; the nutation in
 // right ascension, which moves by under 0.1" a day, is taken at noon); an
 // exact search asks the source at every instant it needs (for tests: the
@@ -93,9 +93,15 @@ public:
         Exact,   // the source at every instant
     };
 
+    // Which UT days a search of an interval samples.
+    enum class TDays : std::uint8_t {
+        Around,  // the days the interval and the culminations just outside it touch
+        Touched, // the days the interval touches; their curves carried a little beyond
+    };
+
     explicit TEventSearch(TBody body);
     TEventSearch(TBody body, THorizon horizon, TPositionSource source = {},
-                 TPositions positions = TPositions::Sampled);
+                 TPositions positions = TPositions::Sampled, TDays days = TDays::Around);
 
     // Every rise, set and transit with start <= instant < end, in time order
     // (an empty list when end <= start, or for a place that is no number).
@@ -128,6 +134,8 @@ private:
         long double HourAngleBase[5]; // unwrapped from the first
         long double Delta[5];
         long double Threshold[5];
+        // The curves through them: hour angle base, declination, threshold.
+        long double Coefficients[3][5];
     };
     const TDaySamples& Samples(long double day);
     TState Exact(TDateTime t) const;
@@ -137,6 +145,7 @@ private:
     TPositionSource source_;
     TPositions positions_;
     int intervals_; // samples per UT day, less one
+    TDays reach_;
     std::map<long double, TDaySamples> days_;
     long double lastDay_ = 0;
     const TDaySamples* last_ = nullptr;
@@ -147,7 +156,8 @@ private:
 };
 
 // The events of a body over [start, end) with its standard horizon and the
-// engine's positions, through a search object kept per thread and body.
+// engine's positions, through a search object kept per thread and body that
+// samples only the UT days the interval touches.
 std::vector<TBodyEvent> FindEvents(TBody body, TDateTime start, TDateTime end,
                                    long double latitude, long double longitude);
 
