@@ -53,26 +53,47 @@ long double ParallaxOf(long double distanceKm) {
 }
 
 // The interpolating polynomial through v[0..n] at the nodes 0..n in Newton's
-// form: c[k] is the k-th forward difference at node 0 over k!.
-void NewtonCoefficients(int n, const long double v[], long double c[]) {
+// form: c[k] is the k-th forward difference at node 0 over k!. Evaluated in
+// double: the values stay under two turns, whose last bits lie near 1e-13
+// degree, far below a millisecond of any motion.
+void NewtonCoefficients(int n, const long double v[], double c[]) {
     long double d[kMaxIntervals + 1];
     for (int i = 0; i <= n; ++i)
         d[i] = v[i];
     long double factorial = 1;
     for (int k = 0; k <= n; ++k) {
         if (k > 0) factorial *= k;
-        c[k] = d[0] / factorial;
+        c[k] = static_cast<double>(d[0] / factorial);
         for (int i = 0; i < n - k; ++i)
             d[i] = d[i + 1] - d[i];
     }
 }
 
 // The polynomial at u: c0 + u (c1 + (u - 1) (c2 + (u - 2) (...))).
-long double NewtonValue(int n, const long double c[], long double u) {
-    long double r = c[n];
+double NewtonValue(int n, const double c[], double u) {
+    double r = c[n];
     for (int k = n - 1; k >= 0; --k)
         r = c[k] + (u - k) * r;
     return r;
+}
+
+// The same and its slope in u.
+double NewtonValue(int n, const double c[], double u, double& slope) {
+    double r = c[n], dr = 0;
+    for (int k = n - 1; k >= 0; --k) {
+        dr = r + (u - k) * dr;
+        r = c[k] + (u - k) * r;
+    }
+    slope = dr;
+    return r;
+}
+
+// The UT day of t (its floor) without changing the x87 rounding mode.
+long double DayOf(long double t) {
+    long double day = std::floor(static_cast<double>(t));
+    if (day > t) day -= 1;
+    else if (t - day >= 1) day += 1;
+    return day;
 }
 
 } // namespace
@@ -198,13 +219,41 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
 
 TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
     if (positions_ == TPositions::Exact) return Exact(t);
-    long double day = std::floor(static_cast<long double>(t));
+    long double day = DayOf(t);
     if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
     const TDaySamples& s = Samples(day);
     const int n = intervals_;
-    const long double u = (static_cast<long double>(t) - day) * n;
+    const double u = static_cast<double>((static_cast<long double>(t) - day) * n);
     return {NewtonValue(n, s.Coefficients[0], u), NewtonValue(n, s.Coefficients[1], u),
             NewtonValue(n, s.Coefficients[2], u)};
+}
+
+TEventSearch::TMotion TEventSearch::MotionAt(long double t) {
+    if (positions_ == TPositions::Exact) {
+        // Rates from central differences over 0.01 day.
+        constexpr long double kH = 0.005L;
+        const TState s = Exact(static_cast<TDateTime>(t));
+        const TState m = Exact(static_cast<TDateTime>(t - kH));
+        const TState p = Exact(static_cast<TDateTime>(t + kH));
+        return {s,
+                {Wrap180(p.HourAngleBase - m.HourAngleBase - 720.0L * kH) / (2 * kH) + 360.0L,
+                 (p.Declination - m.Declination) / (2 * kH),
+                 (p.Threshold - m.Threshold) / (2 * kH)}};
+    }
+    long double day = DayOf(t);
+    if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
+    const TDaySamples& s = Samples(day);
+    const int n = intervals_;
+    const double u = static_cast<double>((t - day) * n);
+    double rate[3];
+    TMotion m{};
+    m.Value.HourAngleBase = NewtonValue(n, s.Coefficients[0], u, rate[0]);
+    m.Value.Declination = NewtonValue(n, s.Coefficients[1], u, rate[1]);
+    m.Value.Threshold = NewtonValue(n, s.Coefficients[2], u, rate[2]);
+    m.Rate.HourAngleBase = rate[0] * n;
+    m.Rate.Declination = rate[1] * n;
+    m.Rate.Threshold = rate[2] * n;
+    return m;
 }
 
 long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude,
@@ -250,6 +299,22 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         return Altitude(s.HourAngleBase - longitude, s.Declination, sinPhi, cosPhi) - s.Threshold;
     };
 
+    // The same with its rate per day, from the rates of the hour angle, the
+    // declination and the threshold.
+    const auto fd = [&](long double t, long double& slope) {
+        constexpr double kRad = static_cast<double>(kPi / 180.0L);
+        const TMotion m = MotionAt(t);
+        const double h = static_cast<double>(m.Value.HourAngleBase - longitude) * kRad;
+        const double d = static_cast<double>(m.Value.Declination) * kRad;
+        const double sd = std::sin(d), cd = std::cos(d), sh = std::sin(h), ch = std::cos(h);
+        const double x = std::clamp(sinPhi * sd + cosPhi * cd * ch, -1.0, 1.0);
+        const double dx = (sinPhi * cd - cosPhi * sd * ch) * static_cast<double>(m.Rate.Declination) -
+                          cosPhi * cd * sh * static_cast<double>(m.Rate.HourAngleBase);
+        const double c = std::sqrt(std::max(1.0 - x * x, 1e-300));
+        slope = static_cast<long double>(dx / c) - m.Rate.Threshold;
+        return static_cast<long double>(std::asin(x) / kRad) - m.Value.Threshold;
+    };
+
     // 1. Culminations: the hour angle passes a multiple of 180 degrees.
     struct TCulmination {
         long double T;
@@ -267,31 +332,29 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         // Each multiple of 180 in (cont0, cont1].
         for (long double k = std::floor(cont0 / 180.0L) + 1; k * 180.0L <= cont1; k += 1) {
             const long double target = k * 180.0L;
-            // g(t) = hour angle - target, rising through 0 in [t0, t1].
+            // g(t) = hour angle - target, rising through 0 in [t0, t1]: Newton's
+            // steps on the hour angle's rate (near 360 degrees a day), kept in
+            // the bracket, bisecting where a step would leave it.
             long double lo = t0, hi = t1;
-            long double glo = cont0 - target, ghi = cont1 - target;
-            int side = 0;
-            for (int it = 0; it < 60 && hi - lo > kCulminationTolerance; ++it) {
-                long double t = lo + (hi - lo) * (-glo) / (ghi - glo);
-                if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
-                const long double g = Wrap180(hourAngle(t) - NormalizeDegrees(target));
-                if (g == 0) {
-                    lo = hi = t;
-                    break;
-                }
-                if (g < 0) {
+            long double t = lo + (hi - lo) * (target - cont0) / (cont1 - cont0);
+            if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
+            for (int it = 0; it < 60; ++it) {
+                const TMotion m = MotionAt(t);
+                const long double g =
+                    Wrap180(NormalizeDegrees(m.Value.HourAngleBase - longitude) -
+                            NormalizeDegrees(target));
+                if (g == 0) break;
+                if (g < 0)
                     lo = t;
-                    glo = g;
-                    if (side == 1) ghi *= 0.5L; // Illinois: the kept end twice
-                    side = 1;
-                } else {
+                else
                     hi = t;
-                    ghi = g;
-                    if (side == -1) glo *= 0.5L;
-                    side = -1;
-                }
+                long double next = t - g / m.Rate.HourAngleBase;
+                if (!(next > lo && next < hi)) next = 0.5L * (lo + hi);
+                const bool done = std::fabs(next - t) < kCulminationTolerance;
+                t = next;
+                if (done || hi - lo < kCulminationTolerance) break;
             }
-            const long double tc = 0.5L * (lo + hi);
+            const long double tc = t;
             const long long turns = static_cast<long long>(k);
             culminations.push_back({tc, turns % 2 == 0});
         }
@@ -306,8 +369,8 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
             events.push_back({TEventKind::Transit, static_cast<TDateTime>(c.T)});
 
     // 2. The altitude's extremes next to the culminations, inside (a, b):
-    // Newton's steps on the slope from three values, from the culmination on;
-    // a golden-section search over the window where they do not settle.
+    // secant steps on the altitude's rate from the culmination on; a
+    // golden-section search over the window where they do not settle.
     std::vector<long double> bounds{a};
     constexpr long double kGolden = 0.6180339887498948482L;
     constexpr long double kStep = 0.001L; // days, for the differences
@@ -316,17 +379,25 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         const long double lo0 = c.T - kExtremeWindow, hi0 = c.T + kExtremeWindow;
         long double x = c.T;
         bool settled = false;
-        for (int it = 0; it < 8; ++it) {
-            const long double fm = sign * f(x - kStep), f0 = sign * f(x), fp = sign * f(x + kStep);
-            const long double second = fm - 2 * f0 + fp;
-            if (!(second < 0)) break; // not a maximum's shape here
-            const long double dx = -0.5L * kStep * (fp - fm) / second;
-            x += dx;
-            if (!(x > lo0 && x < hi0)) break;
-            if (std::fabs(dx) < kExtremeTolerance) {
+        // Secant steps on the slope, from the culmination on.
+        long double x0 = c.T, s0 = 0;
+        (void)fd(x0, s0);
+        long double x1 = c.T + kStep, s1 = 0;
+        (void)fd(x1, s1);
+        for (int it = 0; it < 12; ++it) {
+            const long double curvature = (s1 - s0) / (x1 - x0);
+            if (!(sign * curvature < 0)) break; // not a maximum's shape here
+            const long double x2 = x1 - s1 / curvature;
+            if (!(x2 > lo0 && x2 < hi0)) break;
+            if (std::fabs(x2 - x1) < kExtremeTolerance) {
+                x = x2;
                 settled = true;
                 break;
             }
+            x0 = x1;
+            s0 = s1;
+            x1 = x2;
+            (void)fd(x1, s1);
         }
         if (!settled) {
             long double lo = lo0, hi = hi0;
@@ -359,30 +430,25 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         const long double fq = f(bounds[i]);
         const bool upP = fp > 0, upQ = fq > 0;
         if (upP != upQ) {
+            // Newton's steps on the altitude's rate, kept in the bracket,
+            // bisecting where a step would leave it.
             long double lo = bounds[i - 1], hi = bounds[i];
-            long double flo = fp, fhi = fq;
-            int side = 0; // which end the last step kept: -1 lo, +1 hi
-            for (int it = 0; it < 100 && hi - lo > kRootTolerance; ++it) {
-                long double t = lo + (hi - lo) * flo / (flo - fhi);
-                if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
-                const long double ft = f(t);
-                if (ft == 0) {
-                    lo = hi = t;
-                    break;
-                }
-                if ((ft > 0) == upP) {
+            long double t = lo + (hi - lo) * fp / (fp - fq);
+            if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
+            for (int it = 0; it < 100; ++it) {
+                long double slope = 0;
+                const long double ft = fd(t, slope);
+                if (ft == 0) break;
+                if ((ft > 0) == upP)
                     lo = t;
-                    flo = ft;
-                    if (side == 1) fhi *= 0.5L; // Illinois: the kept end twice
-                    side = 1;
-                } else {
+                else
                     hi = t;
-                    fhi = ft;
-                    if (side == -1) flo *= 0.5L;
-                    side = -1;
-                }
+                long double next = t - ft / slope;
+                if (!(next > lo && next < hi)) next = 0.5L * (lo + hi);
+                const bool done = std::fabs(next - t) < kRootTolerance;
+                t = next;
+                if (done || hi - lo < kRootTolerance) break;
             }
-            const long double t = 0.5L * (lo + hi);
             if (t >= a && t < b)
                 events.push_back(
                     {upP ? TEventKind::Set : TEventKind::Rise, static_cast<TDateTime>(t)});

@@ -130,12 +130,19 @@ public:
     TState StateAt(TDateTime t);
 
 private:
+    // The state and its rates, per day.
+    struct TMotion {
+        TState Value;
+        TState Rate;
+    };
+    TMotion MotionAt(long double t);
+
     struct TDaySamples {
         long double HourAngleBase[5]; // unwrapped from the first
         long double Delta[5];
         long double Threshold[5];
         // The curves through them: hour angle base, declination, threshold.
-        long double Coefficients[3][5];
+        double Coefficients[3][5];
     };
     const TDaySamples& Samples(long double day);
     TState Exact(TDateTime t) const;
