@@ -26,14 +26,18 @@ int IntervalsOf(TBody body) { return body == TBody::Sun ? 2 : 4; }
 // that an extreme just inside it whose meridian passage lies just outside is
 // not missed.
 constexpr long double kMargin = 0.08L;
-// Step of the scan for culminations: the hour angle moves by under 46 degrees.
-constexpr long double kScanStep = 1.0L / 8.0L;
+// Step of the scan for culminations: the hour angle moves by under 91 degrees.
+constexpr long double kScanStep = 1.0L / 4.0L;
 // The altitude's extreme lies within this many days of its culmination.
 constexpr long double kExtremeWindow = 0.06L;
 // Risings and settings are refined until their bracket is under 0.1 ms, far
 // inside the 0.1 s asked of them, so that one crossing found from two different
 // intervals comes out the same.
 constexpr long double kRootTolerance = 0.0001L / 86400.0L;
+// The fastest the declination and the threshold together move, degrees a
+// day: the Sun's, and the Moon's (its declination by under 6.7, its parallax
+// by under 0.1).
+constexpr long double kMaxDrift[2] = {0.5L, 7.0L};
 // Culminations to 0.1 ms; extremes to about 1 s (the value there is flat).
 constexpr long double kCulminationTolerance = 0.0001L / 86400.0L;
 constexpr long double kExtremeTolerance = 1.0L / 86400.0L;
@@ -152,7 +156,7 @@ long double ThresholdOf(const THorizon& horizon, long double distanceKm) {
 // lie far below a millisecond of any body's motion.
 long double Altitude(long double hourAngle, long double delta, double sinPhi, double cosPhi) {
     constexpr double kRad = static_cast<double>(kPi / 180.0L);
-    const double h = static_cast<double>(NormalizeDegrees(hourAngle)) * kRad;
+    const double h = static_cast<double>(hourAngle) * kRad; // a turn or two either side
     const double d = static_cast<double>(delta) * kRad;
     const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
     return std::asin(std::clamp(x, -1.0, 1.0)) / kRad;
@@ -291,8 +295,12 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
 
     const double phi = static_cast<double>(latitude * (kPi / 180.0L));
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const auto hourAngle = [&](long double t) {
-        return NormalizeDegrees(StateAt(static_cast<TDateTime>(t)).HourAngleBase - longitude);
+    const auto hourAngle = [&](long double t) { // in [0, 360)
+        double h = static_cast<double>(StateAt(static_cast<TDateTime>(t)).HourAngleBase - longitude);
+        h -= 360.0 * std::floor(h * (1.0 / 360.0));
+        if (h >= 360.0) h -= 360.0;
+        if (h < 0.0) h += 360.0;
+        return static_cast<long double>(h);
     };
     const auto f = [&](long double t) {
         const TState s = StateAt(static_cast<TDateTime>(t));
@@ -379,9 +387,19 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         const long double lo0 = c.T - kExtremeWindow, hi0 = c.T + kExtremeWindow;
         long double x = c.T;
         bool settled = false;
+        // Within the window the extreme stands above a maximum's culmination
+        // (below a minimum's) by no more than the declination and the
+        // threshold move there: where the culmination lies on the side of
+        // the horizon that the extreme leans away from, or that far beyond,
+        // both lie on the same side and the culmination bounds the pieces as well.
+        long double s0 = 0;
+        const long double fc = sign * fd(c.T, s0);
+        if (fc > 0 || fc < -kMaxDrift[body_ == TBody::Sun ? 0 : 1] * kExtremeWindow) {
+            if (x > a && x < b && x > bounds.back()) bounds.push_back(x);
+            continue;
+        }
         // Secant steps on the slope, from the culmination on.
-        long double x0 = c.T, s0 = 0;
-        (void)fd(x0, s0);
+        long double x0 = c.T;
         long double x1 = c.T + kStep, s1 = 0;
         (void)fd(x1, s1);
         for (int it = 0; it < 12; ++it) {
