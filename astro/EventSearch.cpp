@@ -25,22 +25,22 @@ int IntervalsOf(TBody body) { return body == TBody::Sun ? 2 : 4; }
 // The culminations are looked for this far (days) beyond the interval, so
 // that an extreme just inside it whose meridian passage lies just outside is
 // not missed.
-constexpr long double kMargin = 0.08L;
+constexpr double kMargin = 0.08;
 // Step of the scan for culminations: the hour angle moves by under 91 degrees.
-constexpr long double kScanStep = 1.0L / 4.0L;
+constexpr double kScanStep = 1.0 / 4.0;
 // The altitude's extreme lies within this many days of its culmination.
-constexpr long double kExtremeWindow = 0.06L;
+constexpr double kExtremeWindow = 0.06;
 // Risings and settings are refined until their bracket is under 0.1 ms, far
 // inside the 0.1 s asked of them, so that one crossing found from two different
 // intervals comes out the same.
-constexpr long double kRootTolerance = 0.0001L / 86400.0L;
+constexpr double kRootTolerance = 0.0001 / 86400.0;
 // The fastest the declination and the threshold together move, degrees a
 // day: the Sun's, and the Moon's (its declination by under 6.7, its parallax
 // by under 0.1).
-constexpr long double kMaxDrift[2] = {0.5L, 7.0L};
+constexpr double kMaxDrift[2] = {0.5, 7.0};
 // Culminations to 0.1 ms; extremes to about 1 s (the value there is flat).
-constexpr long double kCulminationTolerance = 0.0001L / 86400.0L;
-constexpr long double kExtremeTolerance = 1.0L / 86400.0L;
+constexpr double kCulminationTolerance = 0.0001 / 86400.0;
+constexpr double kExtremeTolerance = 1.0 / 86400.0;
 
 // Kept UT days before the store is thinned to the days near the one asked.
 constexpr std::size_t kMaxKeptDays = 64;
@@ -50,6 +50,19 @@ constexpr long double kKeepAround = 8;
 long double Wrap180(long double a) {
     a = NormalizeDegrees(a);
     return a > 180.0L ? a - 360.0L : a;
+}
+
+// The same in double, and an angle moved into [0, 360), for the search.
+double WrapAngle(double a) {
+    a -= 360.0 * std::floor(a * (1.0 / 360.0));
+    if (a >= 360.0) a -= 360.0;
+    return a > 180.0 ? a - 360.0 : a;
+}
+double NormalizeAngle(double a) {
+    a -= 360.0 * std::floor(a * (1.0 / 360.0));
+    if (a >= 360.0) a -= 360.0;
+    if (a < 0.0) a += 360.0;
+    return a;
 }
 
 long double ParallaxOf(long double distanceKm) {
@@ -232,32 +245,48 @@ TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
             NewtonValue(n, s.Coefficients[2], u)};
 }
 
-TEventSearch::TMotion TEventSearch::MotionAt(long double t) {
+TEventSearch::TMotion TEventSearch::MotionAt(double t) {
     if (positions_ == TPositions::Exact) {
         // Rates from central differences over 0.01 day.
-        constexpr long double kH = 0.005L;
+        constexpr double kH = 0.005;
         const TState s = Exact(static_cast<TDateTime>(t));
         const TState m = Exact(static_cast<TDateTime>(t - kH));
         const TState p = Exact(static_cast<TDateTime>(t + kH));
-        return {s,
-                {Wrap180(p.HourAngleBase - m.HourAngleBase - 720.0L * kH) / (2 * kH) + 360.0L,
-                 (p.Declination - m.Declination) / (2 * kH),
-                 (p.Threshold - m.Threshold) / (2 * kH)}};
+        return {static_cast<double>(s.HourAngleBase), static_cast<double>(s.Declination),
+                static_cast<double>(s.Threshold),
+                static_cast<double>(Wrap180(p.HourAngleBase - m.HourAngleBase - 720.0L * kH) /
+                                        (2 * kH) + 360.0L),
+                static_cast<double>((p.Declination - m.Declination) / (2 * kH)),
+                static_cast<double>((p.Threshold - m.Threshold) / (2 * kH))};
     }
     long double day = DayOf(t);
     if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
     const TDaySamples& s = Samples(day);
     const int n = intervals_;
     const double u = static_cast<double>((t - day) * n);
-    double rate[3];
     TMotion m{};
-    m.Value.HourAngleBase = NewtonValue(n, s.Coefficients[0], u, rate[0]);
-    m.Value.Declination = NewtonValue(n, s.Coefficients[1], u, rate[1]);
-    m.Value.Threshold = NewtonValue(n, s.Coefficients[2], u, rate[2]);
-    m.Rate.HourAngleBase = rate[0] * n;
-    m.Rate.Declination = rate[1] * n;
-    m.Rate.Threshold = rate[2] * n;
+    m.H = NewtonValue(n, s.Coefficients[0], u, m.HRate);
+    m.D = NewtonValue(n, s.Coefficients[1], u, m.DRate);
+    m.T = NewtonValue(n, s.Coefficients[2], u, m.TRate);
+    m.HRate *= n;
+    m.DRate *= n;
+    m.TRate *= n;
     return m;
+}
+
+TEventSearch::TMotion TEventSearch::ValueAt(double t) {
+    if (positions_ == TPositions::Exact) {
+        const TState s = Exact(static_cast<TDateTime>(t));
+        return {static_cast<double>(s.HourAngleBase), static_cast<double>(s.Declination),
+                static_cast<double>(s.Threshold), 0, 0, 0};
+    }
+    long double day = DayOf(t);
+    if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
+    const TDaySamples& s = Samples(day);
+    const int n = intervals_;
+    const double u = static_cast<double>((t - day) * n);
+    return {NewtonValue(n, s.Coefficients[0], u), NewtonValue(n, s.Coefficients[1], u),
+            NewtonValue(n, s.Coefficients[2], u), 0, 0, 0};
 }
 
 long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude,
@@ -271,7 +300,7 @@ long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude
 std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, long double latitude,
                                              long double longitude) {
     std::vector<TBodyEvent> events;
-    const long double a = start, b = end;
+    const double a = start, b = end;
     if (!(b > a) || !std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(a) ||
         !std::isfinite(b))
         return events;
@@ -291,78 +320,82 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
     };
     const long double lastTouched = std::floor(b) < b ? std::floor(b) : std::floor(b) - 1;
     std::optional<TClamp> clamp;
-    if (reach_ == TDays::Touched) clamp.emplace(*this, std::floor(a), std::max(std::floor(a), lastTouched));
+    if (reach_ == TDays::Touched) clamp.emplace(*this, std::floor(a), std::max(static_cast<long double>(std::floor(a)), lastTouched));
 
-    const double phi = static_cast<double>(latitude * (kPi / 180.0L));
+    const double phi = static_cast<double>(latitude * (kPi / 180.0));
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const auto hourAngle = [&](long double t) { // in [0, 360)
-        double h = static_cast<double>(StateAt(static_cast<TDateTime>(t)).HourAngleBase - longitude);
+    const double lon = static_cast<double>(longitude);
+    const auto hourAngle = [&](double t) { // in [0, 360)
+        double h = ValueAt(t).H - lon;
         h -= 360.0 * std::floor(h * (1.0 / 360.0));
         if (h >= 360.0) h -= 360.0;
         if (h < 0.0) h += 360.0;
-        return static_cast<long double>(h);
+        return static_cast<double>(h);
     };
-    const auto f = [&](long double t) {
-        const TState s = StateAt(static_cast<TDateTime>(t));
-        return Altitude(s.HourAngleBase - longitude, s.Declination, sinPhi, cosPhi) - s.Threshold;
+    const auto f = [&](double t) {
+        constexpr double kRad = static_cast<double>(kPi / 180.0L);
+        const TMotion m = ValueAt(t);
+        const double h = (m.H - lon) * kRad, d = m.D * kRad;
+        const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
+        return std::asin(std::clamp(x, -1.0, 1.0)) / kRad - m.T;
     };
 
     // The same with its rate per day, from the rates of the hour angle, the
     // declination and the threshold.
-    const auto fd = [&](long double t, long double& slope) {
+    const auto fd = [&](double t, double& slope) {
         constexpr double kRad = static_cast<double>(kPi / 180.0L);
         const TMotion m = MotionAt(t);
-        const double h = static_cast<double>(m.Value.HourAngleBase - longitude) * kRad;
-        const double d = static_cast<double>(m.Value.Declination) * kRad;
+        const double h = static_cast<double>(m.H - lon) * kRad;
+        const double d = static_cast<double>(m.D) * kRad;
         const double sd = std::sin(d), cd = std::cos(d), sh = std::sin(h), ch = std::cos(h);
         const double x = std::clamp(sinPhi * sd + cosPhi * cd * ch, -1.0, 1.0);
-        const double dx = (sinPhi * cd - cosPhi * sd * ch) * static_cast<double>(m.Rate.Declination) -
-                          cosPhi * cd * sh * static_cast<double>(m.Rate.HourAngleBase);
+        const double dx = (sinPhi * cd - cosPhi * sd * ch) * static_cast<double>(m.DRate) -
+                          cosPhi * cd * sh * static_cast<double>(m.HRate);
         const double c = std::sqrt(std::max(1.0 - x * x, 1e-300));
-        slope = static_cast<long double>(dx / c) - m.Rate.Threshold;
-        return static_cast<long double>(std::asin(x) / kRad) - m.Value.Threshold;
+        slope = static_cast<double>(dx / c) - m.TRate;
+        return static_cast<double>(std::asin(x) / kRad) - m.T;
     };
 
     // 1. Culminations: the hour angle passes a multiple of 180 degrees.
     struct TCulmination {
-        long double T;
+        double T;
         bool Upper;
     };
     std::vector<TCulmination> culminations;
-    const long double scanStart = a - kMargin, scanEnd = b + kMargin;
-    long double t0 = scanStart;
-    long double h0 = hourAngle(t0); // in [0, 360)
-    long double cont0 = h0;         // continuous hour angle
+    const double scanStart = a - kMargin, scanEnd = b + kMargin;
+    double t0 = scanStart;
+    double h0 = hourAngle(t0); // in [0, 360)
+    double cont0 = h0;         // continuous hour angle
     while (t0 < scanEnd) {
-        const long double t1 = std::min(t0 + kScanStep, scanEnd);
-        const long double h1 = hourAngle(t1);
-        const long double cont1 = cont0 + Wrap180(h1 - h0);
+        const double t1 = std::min(t0 + kScanStep, scanEnd);
+        const double h1 = hourAngle(t1);
+        const double cont1 = cont0 + WrapAngle(h1 - h0);
         // Each multiple of 180 in (cont0, cont1].
-        for (long double k = std::floor(cont0 / 180.0L) + 1; k * 180.0L <= cont1; k += 1) {
-            const long double target = k * 180.0L;
+        for (double k = std::floor(cont0 / 180.0) + 1; k * 180.0 <= cont1; k += 1) {
+            const double target = k * 180.0;
             // g(t) = hour angle - target, rising through 0 in [t0, t1]: Newton's
             // steps on the hour angle's rate (near 360 degrees a day), kept in
             // the bracket, bisecting where a step would leave it.
-            long double lo = t0, hi = t1;
-            long double t = lo + (hi - lo) * (target - cont0) / (cont1 - cont0);
-            if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
+            double lo = t0, hi = t1;
+            double t = lo + (hi - lo) * (target - cont0) / (cont1 - cont0);
+            if (!(t > lo && t < hi)) t = 0.5 * (lo + hi);
             for (int it = 0; it < 60; ++it) {
                 const TMotion m = MotionAt(t);
-                const long double g =
-                    Wrap180(NormalizeDegrees(m.Value.HourAngleBase - longitude) -
-                            NormalizeDegrees(target));
+                const double g =
+                    WrapAngle(NormalizeAngle(m.H - lon) -
+                            NormalizeAngle(target));
                 if (g == 0) break;
                 if (g < 0)
                     lo = t;
                 else
                     hi = t;
-                long double next = t - g / m.Rate.HourAngleBase;
-                if (!(next > lo && next < hi)) next = 0.5L * (lo + hi);
+                double next = t - g / m.HRate;
+                if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
                 const bool done = std::fabs(next - t) < kCulminationTolerance;
                 t = next;
                 if (done || hi - lo < kCulminationTolerance) break;
             }
-            const long double tc = t;
+            const double tc = t;
             const long long turns = static_cast<long long>(k);
             culminations.push_back({tc, turns % 2 == 0});
         }
@@ -379,33 +412,33 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
     // 2. The altitude's extremes next to the culminations, inside (a, b):
     // secant steps on the altitude's rate from the culmination on; a
     // golden-section search over the window where they do not settle.
-    std::vector<long double> bounds{a};
-    constexpr long double kGolden = 0.6180339887498948482L;
-    constexpr long double kStep = 0.001L; // days, for the differences
+    std::vector<double> bounds{a};
+    constexpr double kGolden = 0.6180339887498948482;
+    constexpr double kStep = 0.001; // days, for the differences
     for (const TCulmination& c : culminations) {
-        const long double sign = c.Upper ? 1.0L : -1.0L; // maximise sign * f
-        const long double lo0 = c.T - kExtremeWindow, hi0 = c.T + kExtremeWindow;
-        long double x = c.T;
+        const double sign = c.Upper ? 1.0 : -1.0; // maximise sign * f
+        const double lo0 = c.T - kExtremeWindow, hi0 = c.T + kExtremeWindow;
+        double x = c.T;
         bool settled = false;
         // Within the window the extreme stands above a maximum's culmination
         // (below a minimum's) by no more than the declination and the
         // threshold move there: where the culmination lies on the side of
         // the horizon that the extreme leans away from, or that far beyond,
         // both lie on the same side and the culmination bounds the pieces as well.
-        long double s0 = 0;
-        const long double fc = sign * fd(c.T, s0);
+        double s0 = 0;
+        const double fc = sign * fd(c.T, s0);
         if (fc > 0 || fc < -kMaxDrift[body_ == TBody::Sun ? 0 : 1] * kExtremeWindow) {
             if (x > a && x < b && x > bounds.back()) bounds.push_back(x);
             continue;
         }
         // Secant steps on the slope, from the culmination on.
-        long double x0 = c.T;
-        long double x1 = c.T + kStep, s1 = 0;
+        double x0 = c.T;
+        double x1 = c.T + kStep, s1 = 0;
         (void)fd(x1, s1);
         for (int it = 0; it < 12; ++it) {
-            const long double curvature = (s1 - s0) / (x1 - x0);
+            const double curvature = (s1 - s0) / (x1 - x0);
             if (!(sign * curvature < 0)) break; // not a maximum's shape here
-            const long double x2 = x1 - s1 / curvature;
+            const double x2 = x1 - s1 / curvature;
             if (!(x2 > lo0 && x2 < hi0)) break;
             if (std::fabs(x2 - x1) < kExtremeTolerance) {
                 x = x2;
@@ -418,9 +451,9 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
             (void)fd(x1, s1);
         }
         if (!settled) {
-            long double lo = lo0, hi = hi0;
-            long double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
-            long double f1 = sign * f(x1), f2 = sign * f(x2);
+            double lo = lo0, hi = hi0;
+            double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+            double f1 = sign * f(x1), f2 = sign * f(x2);
             while (hi - lo > kExtremeTolerance) {
                 if (f1 < f2) {
                     lo = x1;
@@ -436,33 +469,33 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
                     f1 = sign * f(x1);
                 }
             }
-            x = 0.5L * (lo + hi);
+            x = 0.5 * (lo + hi);
         }
         if (x > a && x < b && x > bounds.back()) bounds.push_back(x);
     }
     bounds.push_back(b);
 
     // 3. One crossing at most in each monotonic piece.
-    long double fp = f(bounds[0]);
+    double fp = f(bounds[0]);
     for (std::size_t i = 1; i < bounds.size(); ++i) {
-        const long double fq = f(bounds[i]);
+        const double fq = f(bounds[i]);
         const bool upP = fp > 0, upQ = fq > 0;
         if (upP != upQ) {
             // Newton's steps on the altitude's rate, kept in the bracket,
             // bisecting where a step would leave it.
-            long double lo = bounds[i - 1], hi = bounds[i];
-            long double t = lo + (hi - lo) * fp / (fp - fq);
-            if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
+            double lo = bounds[i - 1], hi = bounds[i];
+            double t = lo + (hi - lo) * fp / (fp - fq);
+            if (!(t > lo && t < hi)) t = 0.5 * (lo + hi);
             for (int it = 0; it < 100; ++it) {
-                long double slope = 0;
-                const long double ft = fd(t, slope);
+                double slope = 0;
+                const double ft = fd(t, slope);
                 if (ft == 0) break;
                 if ((ft > 0) == upP)
                     lo = t;
                 else
                     hi = t;
-                long double next = t - ft / slope;
-                if (!(next > lo && next < hi)) next = 0.5L * (lo + hi);
+                double next = t - ft / slope;
+                if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
                 const bool done = std::fabs(next - t) < kRootTolerance;
                 t = next;
                 if (done || hi - lo < kRootTolerance) break;

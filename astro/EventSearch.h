@@ -130,12 +130,13 @@ public:
     TState StateAt(TDateTime t);
 
 private:
-    // The state and its rates, per day.
+    // The state (as TState) and its rates, per day, in double for the search.
     struct TMotion {
-        TState Value;
-        TState Rate;
+        double H, D, T;
+        double HRate, DRate, TRate;
     };
-    TMotion MotionAt(long double t);
+    TMotion MotionAt(double t);
+    TMotion ValueAt(double t); // the state alone, rates left 0
 
     struct TDaySamples {
         long double HourAngleBase[5]; // unwrapped from the first
