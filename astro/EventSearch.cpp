@@ -42,8 +42,8 @@ constexpr double kMaxDrift[2] = {0.5, 7.0};
 constexpr double kCulminationTolerance = 0.0001 / 86400.0;
 constexpr double kExtremeTolerance = 1.0 / 86400.0;
 
-// Kept UT days before the store is thinned to the days near the one asked.
-constexpr std::size_t kMaxKeptDays = 64;
+// Past TEventSearch::kMaxKeptDays kept UT days the store is thinned to the
+// days this near the one asked.
 constexpr long double kKeepAround = 8;
 
 // An angle difference moved into (-180, 180].

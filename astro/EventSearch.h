@@ -115,6 +115,11 @@ public:
 
     // How many UT days' samples have been taken since creation or Clear.
     int DaysSampled() const { return daysSampled_; }
+    // How many UT days' samples are kept now: never more than kMaxKeptDays,
+    // however many days a long-running program walks through (past the
+    // bound, the days more than a week from the one asked are dropped).
+    std::size_t DaysKept() const { return days_.size(); }
+    static constexpr std::size_t kMaxKeptDays = 64;
     // Drops the kept samples (and restarts DaysSampled).
     void Clear();
 
