@@ -26,8 +26,8 @@ int IntervalsOf(TBody body) { return body == TBody::Sun ? 2 : 4; }
 // that an extreme just inside it whose meridian passage lies just outside is
 // not missed.
 constexpr double kMargin = 0.08;
-// Step of the scan for culminations: the hour angle moves by under 91 degrees.
-constexpr double kScanStep = 1.0 / 4.0;
+// Step of the scan for culminations: the hour angle moves by under 121 degrees.
+constexpr double kScanStep = 1.0 / 3.0;
 // The altitude's extreme lies within this many days of its culmination.
 constexpr double kExtremeWindow = 0.06;
 // Risings and settings are refined until their bracket is under 0.1 ms, far
@@ -105,14 +105,6 @@ double NewtonValue(int n, const double c[], double u, double& slope) {
     return r;
 }
 
-// The UT day of t (its floor) without changing the x87 rounding mode.
-long double DayOf(long double t) {
-    long double day = std::floor(static_cast<double>(t));
-    if (day > t) day -= 1;
-    else if (t - day >= 1) day += 1;
-    return day;
-}
-
 } // namespace
 
 TPositionSource EnginePositions(TBody body) {
@@ -183,7 +175,7 @@ TEventSearch::TState TEventSearch::Exact(TDateTime t) const {
             ThresholdOf(horizon_, p.Distance)};
 }
 
-const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
+const TEventSearch::TDaySamples& TEventSearch::Samples(double day) {
     if (last_ != nullptr && lastDay_ == day) return *last_;
     auto found = days_.find(day);
     if (found == days_.end()) {
@@ -236,7 +228,7 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
 
 TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
     if (positions_ == TPositions::Exact) return Exact(t);
-    long double day = DayOf(t);
+    double day = std::floor(static_cast<double>(t));
     if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
     const TDaySamples& s = Samples(day);
     const int n = intervals_;
@@ -259,7 +251,7 @@ TEventSearch::TMotion TEventSearch::MotionAt(double t) {
                 static_cast<double>((p.Declination - m.Declination) / (2 * kH)),
                 static_cast<double>((p.Threshold - m.Threshold) / (2 * kH))};
     }
-    long double day = DayOf(t);
+    double day = std::floor(static_cast<double>(t));
     if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
     const TDaySamples& s = Samples(day);
     const int n = intervals_;
@@ -280,7 +272,7 @@ TEventSearch::TMotion TEventSearch::ValueAt(double t) {
         return {static_cast<double>(s.HourAngleBase), static_cast<double>(s.Declination),
                 static_cast<double>(s.Threshold), 0, 0, 0};
     }
-    long double day = DayOf(t);
+    double day = std::floor(static_cast<double>(t));
     if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
     const TDaySamples& s = Samples(day);
     const int n = intervals_;
@@ -309,7 +301,7 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
     // margins beyond them take the nearest of those days' curves a little further.
     struct TClamp {
         TEventSearch& Search;
-        TClamp(TEventSearch& search, long double first, long double last) : Search(search) {
+        TClamp(TEventSearch& search, double first, double last) : Search(search) {
             Search.clamped_ = true;
             Search.clampFirst_ = first;
             Search.clampLast_ = last;
@@ -318,9 +310,9 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         TClamp(const TClamp&) = delete;
         TClamp& operator=(const TClamp&) = delete;
     };
-    const long double lastTouched = std::floor(b) < b ? std::floor(b) : std::floor(b) - 1;
+    const double lastTouched = std::floor(b) < b ? std::floor(b) : std::floor(b) - 1;
     std::optional<TClamp> clamp;
-    if (reach_ == TDays::Touched) clamp.emplace(*this, std::floor(a), std::max(static_cast<long double>(std::floor(a)), lastTouched));
+    if (reach_ == TDays::Touched) clamp.emplace(*this, std::floor(a), std::max(std::floor(a), lastTouched));
 
     const double phi = static_cast<double>(latitude * (kPi / 180.0));
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);

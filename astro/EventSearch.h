@@ -150,7 +150,7 @@ private:
         // The curves through them: hour angle base, declination, threshold.
         double Coefficients[3][5];
     };
-    const TDaySamples& Samples(long double day);
+    const TDaySamples& Samples(double day);
     TState Exact(TDateTime t) const;
 
     TBody body_;
@@ -160,12 +160,12 @@ private:
     int intervals_; // samples per UT day, less one
     TDays reach_;
     std::map<long double, TDaySamples> days_;
-    long double lastDay_ = 0;
+    double lastDay_ = 0;
     const TDaySamples* last_ = nullptr;
     int daysSampled_ = 0;
     // Within Events: the UT days the interval touches, to which StateAt keeps.
     bool clamped_ = false;
-    long double clampFirst_ = 0, clampLast_ = 0;
+    double clampFirst_ = 0, clampLast_ = 0;
 };
 
 // The events of a body over [start, end) with its standard horizon and the
