@@ -332,6 +332,13 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         return std::asin(std::clamp(x, -1.0, 1.0)) / kRad - m.T;
     };
 
+    const auto altitudeOf = [&](const TMotion& m) {
+        constexpr double kR = static_cast<double>(kPi / 180.0L);
+        const double h = (m.H - lon) * kR, d = m.D * kR;
+        const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
+        return std::asin(std::clamp(x, -1.0, 1.0)) / kR - m.T;
+    };
+
     // The same with its rate per day, from the rates of the hour angle, the
     // declination and the threshold.
     const auto fd = [&](double t, double& slope) {
@@ -381,11 +388,15 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
                     lo = t;
                 else
                     hi = t;
-                double next = t - g / m.HRate;
+                const double step = g / m.HRate;
+                if (std::fabs(step) < kCulminationTolerance) {
+                    t = std::clamp(t - step, lo, hi);
+                    break;
+                }
+                double next = t - step;
                 if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-                const bool done = std::fabs(next - t) < kCulminationTolerance;
                 t = next;
-                if (done || hi - lo < kCulminationTolerance) break;
+                if (hi - lo < kCulminationTolerance) break;
             }
             const double tc = t;
             const long long turns = static_cast<long long>(k);
@@ -468,15 +479,34 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
     bounds.push_back(b);
 
     // 3. One crossing at most in each monotonic piece.
-    double fp = f(bounds[0]);
+    constexpr double kRad = static_cast<double>(kPi / 180.0L);
+    TMotion mp = ValueAt(bounds[0]);
+    double fp = altitudeOf(mp);
     for (std::size_t i = 1; i < bounds.size(); ++i) {
-        const double fq = f(bounds[i]);
+        const TMotion mq = i + 1 < bounds.size() ? MotionAt(bounds[i]) : ValueAt(bounds[i]);
+        const double fq = altitudeOf(mq);
         const bool upP = fp > 0, upQ = fq > 0;
         if (upP != upQ) {
             // Newton's steps on the altitude's rate, kept in the bracket,
-            // bisecting where a step would leave it.
+            // bisecting where a step would leave it; from where the hour
+            // angle of the horizon, with the declination and the threshold
+            // of the extreme at an end, puts the crossing.
             double lo = bounds[i - 1], hi = bounds[i];
             double t = lo + (hi - lo) * fp / (fp - fq);
+            const bool hiIsExtreme = i + 1 < bounds.size();
+            if (hiIsExtreme || i > 1) {
+                const TMotion& m = hiIsExtreme ? mq : mp;
+                const double te = hiIsExtreme ? hi : lo;
+                const double d = m.D * kRad;
+                const double cosH0 = (std::sin(m.T * kRad) - sinPhi * std::sin(d)) /
+                                     (cosPhi * std::cos(d));
+                if (cosH0 > -1 && cosH0 < 1 && m.HRate > 0) {
+                    const double h0 = std::acos(cosH0) / kRad;
+                    const double target = upP ? h0 : -h0; // a setting west, a rising east
+                    const double guess = te + WrapAngle(target - (m.H - lon)) / m.HRate;
+                    if (guess > lo && guess < hi) t = guess;
+                }
+            }
             if (!(t > lo && t < hi)) t = 0.5 * (lo + hi);
             for (int it = 0; it < 100; ++it) {
                 double slope = 0;
@@ -486,17 +516,22 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
                     lo = t;
                 else
                     hi = t;
-                double next = t - ft / slope;
+                const double step = ft / slope;
+                if (std::fabs(step) < kRootTolerance) { // converged: the last step is a guess
+                    t = std::clamp(t - step, lo, hi);
+                    break;
+                }
+                double next = t - step;
                 if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-                const bool done = std::fabs(next - t) < kRootTolerance;
                 t = next;
-                if (done || hi - lo < kRootTolerance) break;
+                if (hi - lo < kRootTolerance) break;
             }
             if (t >= a && t < b)
                 events.push_back(
                     {upP ? TEventKind::Set : TEventKind::Rise, static_cast<TDateTime>(t)});
         }
         fp = fq;
+        mp = mq;
     }
 
     std::stable_sort(events.begin(), events.end(),
