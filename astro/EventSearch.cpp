@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace TimeFunc {
 
@@ -16,27 +17,33 @@ namespace {
 // The solar parallax, 8.794", in degrees: the parallax of a body at 1 AU.
 constexpr long double kSolarParallax = 0.002442777777777777778L;
 
-// Samples per UT day (intervals), at 0, 6, 12, 18 and 24 h.
-constexpr int kIntervals = 4;
+// Samples per UT day (intervals): the Moon's at 0, 6, 12, 18 and 24 h; the
+// Sun's, whose place bends far less over a day, at 0, 12 and 24 h.
+constexpr int kMaxIntervals = 4;
+int IntervalsOf(TBody body) { return body == TBody::Sun ? 2 : 4; }
 
 // The culminations are looked for this far (days) beyond the interval, so
 // that an extreme just inside it whose meridian passage lies just outside is
 // not missed.
-constexpr long double kMargin = 0.08L;
-// Step of the scan for culminations: the hour angle moves by under 46 degrees.
-constexpr long double kScanStep = 1.0L / 8.0L;
+constexpr double kMargin = 0.08;
+// Step of the scan for culminations: the hour angle moves by under 121 degrees.
+constexpr double kScanStep = 1.0 / 3.0;
 // The altitude's extreme lies within this many days of its culmination.
-constexpr long double kExtremeWindow = 0.06L;
+constexpr double kExtremeWindow = 0.06;
 // Risings and settings are refined until their bracket is under 0.1 ms, far
 // inside the 0.1 s asked of them, so that one crossing found from two different
 // intervals comes out the same.
-constexpr long double kRootTolerance = 0.0001L / 86400.0L;
+constexpr double kRootTolerance = 0.0001 / 86400.0;
+// The fastest the declination and the threshold together move, degrees a
+// day: the Sun's, and the Moon's (its declination by under 6.7, its parallax
+// by under 0.1).
+constexpr double kMaxDrift[2] = {0.5, 7.0};
 // Culminations to 0.1 ms; extremes to about 1 s (the value there is flat).
-constexpr long double kCulminationTolerance = 0.0001L / 86400.0L;
-constexpr long double kExtremeTolerance = 1.0L / 86400.0L;
+constexpr double kCulminationTolerance = 0.0001 / 86400.0;
+constexpr double kExtremeTolerance = 1.0 / 86400.0;
 
-// Kept UT days before the store is thinned to the days near the one asked.
-constexpr std::size_t kMaxKeptDays = 64;
+// Past TEventSearch::kMaxKeptDays kept UT days the store is thinned to the
+// days this near the one asked.
 constexpr long double kKeepAround = 8;
 
 // An angle difference moved into (-180, 180].
@@ -45,25 +52,57 @@ long double Wrap180(long double a) {
     return a > 180.0L ? a - 360.0L : a;
 }
 
+// The same in double, and an angle moved into [0, 360), for the search.
+double WrapAngle(double a) {
+    a -= 360.0 * std::floor(a * (1.0 / 360.0));
+    if (a >= 360.0) a -= 360.0;
+    return a > 180.0 ? a - 360.0 : a;
+}
+double NormalizeAngle(double a) {
+    a -= 360.0 * std::floor(a * (1.0 / 360.0));
+    if (a >= 360.0) a -= 360.0;
+    if (a < 0.0) a += 360.0;
+    return a;
+}
+
 long double ParallaxOf(long double distanceKm) {
     return ArcSinD(SinD(kSolarParallax) / (distanceKm * kInvAstronomicalUnitKm));
 }
 
-// Lagrange weights for the nodes 0..4 at u.
-void Weights(long double u, long double w[5]) {
-    const long double d[5] = {u, u - 1, u - 2, u - 3, u - 4};
-    // Denominators: prod (i - j), j != i.
-    static constexpr long double kDen[5] = {24.0L, -6.0L, 4.0L, -6.0L, 24.0L};
-    for (int i = 0; i < 5; ++i) {
-        long double p = 1;
-        for (int j = 0; j < 5; ++j)
-            if (j != i) p *= d[j];
-        w[i] = p / kDen[i];
+// The interpolating polynomial through v[0..n] at the nodes 0..n in Newton's
+// form: c[k] is the k-th forward difference at node 0 over k!. Evaluated in
+// double: the values stay under two turns, whose last bits lie near 1e-13
+// degree, far below a millisecond of any motion.
+void NewtonCoefficients(int n, const long double v[], double c[]) {
+    long double d[kMaxIntervals + 1];
+    for (int i = 0; i <= n; ++i)
+        d[i] = v[i];
+    long double factorial = 1;
+    for (int k = 0; k <= n; ++k) {
+        if (k > 0) factorial *= k;
+        c[k] = static_cast<double>(d[0] / factorial);
+        for (int i = 0; i < n - k; ++i)
+            d[i] = d[i + 1] - d[i];
     }
 }
 
-long double Combine(const long double w[5], const long double v[5]) {
-    return w[0] * v[0] + w[1] * v[1] + w[2] * v[2] + w[3] * v[3] + w[4] * v[4];
+// The polynomial at u: c0 + u (c1 + (u - 1) (c2 + (u - 2) (...))).
+double NewtonValue(int n, const double c[], double u) {
+    double r = c[n];
+    for (int k = n - 1; k >= 0; --k)
+        r = c[k] + (u - k) * r;
+    return r;
+}
+
+// The same and its slope in u.
+double NewtonValue(int n, const double c[], double u, double& slope) {
+    double r = c[n], dr = 0;
+    for (int k = n - 1; k >= 0; --k) {
+        dr = r + (u - k) * dr;
+        r = c[k] + (u - k) * r;
+    }
+    slope = dr;
+    return r;
 }
 
 } // namespace
@@ -92,9 +131,10 @@ THorizon StandardHorizon(TBody body) {
 TEventSearch::TEventSearch(TBody body) : TEventSearch(body, StandardHorizon(body)) {}
 
 TEventSearch::TEventSearch(TBody body, THorizon horizon, TPositionSource source,
-                           TPositions positions)
+                           TPositions positions, TDays days)
     : body_(body), horizon_(horizon),
-      source_(source ? std::move(source) : EnginePositions(body)), positions_(positions) {}
+      source_(source ? std::move(source) : EnginePositions(body)), positions_(positions),
+      intervals_(IntervalsOf(body)), reach_(days) {}
 
 void TEventSearch::Clear() {
     days_.clear();
@@ -121,7 +161,7 @@ long double ThresholdOf(const THorizon& horizon, long double distanceKm) {
 // lie far below a millisecond of any body's motion.
 long double Altitude(long double hourAngle, long double delta, double sinPhi, double cosPhi) {
     constexpr double kRad = static_cast<double>(kPi / 180.0L);
-    const double h = static_cast<double>(NormalizeDegrees(hourAngle)) * kRad;
+    const double h = static_cast<double>(hourAngle) * kRad; // a turn or two either side
     const double d = static_cast<double>(delta) * kRad;
     const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
     return std::asin(std::clamp(x, -1.0, 1.0)) / kRad;
@@ -135,7 +175,7 @@ TEventSearch::TState TEventSearch::Exact(TDateTime t) const {
             ThresholdOf(horizon_, p.Distance)};
 }
 
-const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
+const TEventSearch::TDaySamples& TEventSearch::Samples(double day) {
     if (last_ != nullptr && lastDay_ == day) return *last_;
     auto found = days_.find(day);
     if (found == days_.end()) {
@@ -147,32 +187,37 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
         const long double equation = EquationOfEquinoxes(static_cast<TDateTime>(day + 0.5L));
         // A neighbouring day already kept lends its sample at the shared midnight.
         const auto before = days_.find(day - 1), after = days_.find(day + 1);
-        for (int i = 0; i <= kIntervals; ++i) {
+        const int n = intervals_;
+        for (int i = 0; i <= n; ++i) {
             long double base = 0, delta = 0, threshold = 0;
             if (i == 0 && before != days_.end()) {
-                base = before->second.HourAngleBase[kIntervals];
-                delta = before->second.Delta[kIntervals];
-                threshold = before->second.Threshold[kIntervals];
-            } else if (i == kIntervals && after != days_.end()) {
+                base = before->second.HourAngleBase[n];
+                delta = before->second.Delta[n];
+                threshold = before->second.Threshold[n];
+            } else if (i == n && after != days_.end()) {
                 base = after->second.HourAngleBase[0];
                 delta = after->second.Delta[0];
                 threshold = after->second.Threshold[0];
             } else {
                 const TDateTime t =
-                    static_cast<TDateTime>(day + static_cast<long double>(i) / kIntervals);
+                    static_cast<TDateTime>(day + static_cast<long double>(i) / n);
                 const TApparentPlace p = source_(t);
                 base = GreenwichSiderealTime(t) + equation - p.RightAscension;
                 delta = p.Declination;
                 threshold = ThresholdOf(horizon_, p.Distance);
             }
-            // Unwrapped: the hour angle grows by about 90 degrees a sample.
+            // Unwrapped: the hour angle grows by about 360 / n degrees a sample.
+            const long double step = 360.0L / n;
             s.HourAngleBase[i] =
                 i == 0 ? NormalizeDegrees(base)
-                       : s.HourAngleBase[i - 1] + 90.0L +
-                             Wrap180(base - s.HourAngleBase[i - 1] - 90.0L);
+                       : s.HourAngleBase[i - 1] + step +
+                             Wrap180(base - s.HourAngleBase[i - 1] - step);
             s.Delta[i] = delta;
             s.Threshold[i] = threshold;
         }
+        NewtonCoefficients(n, s.HourAngleBase, s.Coefficients[0]);
+        NewtonCoefficients(n, s.Delta, s.Coefficients[1]);
+        NewtonCoefficients(n, s.Threshold, s.Coefficients[2]);
         ++daysSampled_;
         found = days_.emplace(day, s).first;
     }
@@ -183,11 +228,57 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(long double day) {
 
 TEventSearch::TState TEventSearch::StateAt(TDateTime t) {
     if (positions_ == TPositions::Exact) return Exact(t);
-    const long double day = std::floor(static_cast<long double>(t));
+    double day = std::floor(static_cast<double>(t));
+    if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
     const TDaySamples& s = Samples(day);
-    long double w[5];
-    Weights((static_cast<long double>(t) - day) * kIntervals, w);
-    return {Combine(w, s.HourAngleBase), Combine(w, s.Delta), Combine(w, s.Threshold)};
+    const int n = intervals_;
+    const double u = static_cast<double>((static_cast<long double>(t) - day) * n);
+    return {NewtonValue(n, s.Coefficients[0], u), NewtonValue(n, s.Coefficients[1], u),
+            NewtonValue(n, s.Coefficients[2], u)};
+}
+
+TEventSearch::TMotion TEventSearch::MotionAt(double t) {
+    if (positions_ == TPositions::Exact) {
+        // Rates from central differences over 0.01 day.
+        constexpr double kH = 0.005;
+        const TState s = Exact(static_cast<TDateTime>(t));
+        const TState m = Exact(static_cast<TDateTime>(t - kH));
+        const TState p = Exact(static_cast<TDateTime>(t + kH));
+        return {static_cast<double>(s.HourAngleBase), static_cast<double>(s.Declination),
+                static_cast<double>(s.Threshold),
+                static_cast<double>(Wrap180(p.HourAngleBase - m.HourAngleBase - 720.0L * kH) /
+                                        (2 * kH) + 360.0L),
+                static_cast<double>((p.Declination - m.Declination) / (2 * kH)),
+                static_cast<double>((p.Threshold - m.Threshold) / (2 * kH))};
+    }
+    double day = std::floor(static_cast<double>(t));
+    if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
+    const TDaySamples& s = Samples(day);
+    const int n = intervals_;
+    const double u = static_cast<double>((t - day) * n);
+    TMotion m{};
+    m.H = NewtonValue(n, s.Coefficients[0], u, m.HRate);
+    m.D = NewtonValue(n, s.Coefficients[1], u, m.DRate);
+    m.T = NewtonValue(n, s.Coefficients[2], u, m.TRate);
+    m.HRate *= n;
+    m.DRate *= n;
+    m.TRate *= n;
+    return m;
+}
+
+TEventSearch::TMotion TEventSearch::ValueAt(double t) {
+    if (positions_ == TPositions::Exact) {
+        const TState s = Exact(static_cast<TDateTime>(t));
+        return {static_cast<double>(s.HourAngleBase), static_cast<double>(s.Declination),
+                static_cast<double>(s.Threshold), 0, 0, 0};
+    }
+    double day = std::floor(static_cast<double>(t));
+    if (clamped_) day = std::clamp(day, clampFirst_, clampLast_);
+    const TDaySamples& s = Samples(day);
+    const int n = intervals_;
+    const double u = static_cast<double>((t - day) * n);
+    return {NewtonValue(n, s.Coefficients[0], u), NewtonValue(n, s.Coefficients[1], u),
+            NewtonValue(n, s.Coefficients[2], u), 0, 0, 0};
 }
 
 long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude,
@@ -201,63 +292,113 @@ long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude
 std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, long double latitude,
                                              long double longitude) {
     std::vector<TBodyEvent> events;
-    const long double a = start, b = end;
+    const double a = start, b = end;
     if (!(b > a) || !std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(a) ||
         !std::isfinite(b))
         return events;
 
-    const double phi = static_cast<double>(latitude * (kPi / 180.0L));
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const auto hourAngle = [&](long double t) {
-        return NormalizeDegrees(StateAt(static_cast<TDateTime>(t)).HourAngleBase - longitude);
+    // Touched: only the UT days that [a, b) touches are sampled, the search's
+    // margins beyond them take the nearest of those days' curves a little further.
+    struct TClamp {
+        TEventSearch& Search;
+        TClamp(TEventSearch& search, double first, double last) : Search(search) {
+            Search.clamped_ = true;
+            Search.clampFirst_ = first;
+            Search.clampLast_ = last;
+        }
+        ~TClamp() { Search.clamped_ = false; }
+        TClamp(const TClamp&) = delete;
+        TClamp& operator=(const TClamp&) = delete;
     };
-    const auto f = [&](long double t) {
-        const TState s = StateAt(static_cast<TDateTime>(t));
-        return Altitude(s.HourAngleBase - longitude, s.Declination, sinPhi, cosPhi) - s.Threshold;
+    const double lastTouched = std::floor(b) < b ? std::floor(b) : std::floor(b) - 1;
+    std::optional<TClamp> clamp;
+    if (reach_ == TDays::Touched) clamp.emplace(*this, std::floor(a), std::max(std::floor(a), lastTouched));
+
+    const double phi = static_cast<double>(latitude * (kPi / 180.0));
+    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+    const double lon = static_cast<double>(longitude);
+    const auto hourAngle = [&](double t) { // in [0, 360)
+        double h = ValueAt(t).H - lon;
+        h -= 360.0 * std::floor(h * (1.0 / 360.0));
+        if (h >= 360.0) h -= 360.0;
+        if (h < 0.0) h += 360.0;
+        return static_cast<double>(h);
+    };
+    const auto f = [&](double t) {
+        constexpr double kRad = static_cast<double>(kPi / 180.0L);
+        const TMotion m = ValueAt(t);
+        const double h = (m.H - lon) * kRad, d = m.D * kRad;
+        const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
+        return std::asin(std::clamp(x, -1.0, 1.0)) / kRad - m.T;
+    };
+
+    const auto altitudeOf = [&](const TMotion& m) {
+        constexpr double kR = static_cast<double>(kPi / 180.0L);
+        const double h = (m.H - lon) * kR, d = m.D * kR;
+        const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
+        return std::asin(std::clamp(x, -1.0, 1.0)) / kR - m.T;
+    };
+
+    // The same with its rate per day, from the rates of the hour angle, the
+    // declination and the threshold.
+    const auto fd = [&](double t, double& slope) {
+        constexpr double kRad = static_cast<double>(kPi / 180.0L);
+        const TMotion m = MotionAt(t);
+        const double h = static_cast<double>(m.H - lon) * kRad;
+        const double d = static_cast<double>(m.D) * kRad;
+        const double sd = std::sin(d), cd = std::cos(d), sh = std::sin(h), ch = std::cos(h);
+        const double x = std::clamp(sinPhi * sd + cosPhi * cd * ch, -1.0, 1.0);
+        const double dx = (sinPhi * cd - cosPhi * sd * ch) * static_cast<double>(m.DRate) -
+                          cosPhi * cd * sh * static_cast<double>(m.HRate);
+        const double c = std::sqrt(std::max(1.0 - x * x, 1e-300));
+        slope = static_cast<double>(dx / c) - m.TRate;
+        return static_cast<double>(std::asin(x) / kRad) - m.T;
     };
 
     // 1. Culminations: the hour angle passes a multiple of 180 degrees.
     struct TCulmination {
-        long double T;
+        double T;
         bool Upper;
     };
     std::vector<TCulmination> culminations;
-    const long double scanStart = a - kMargin, scanEnd = b + kMargin;
-    long double t0 = scanStart;
-    long double h0 = hourAngle(t0); // in [0, 360)
-    long double cont0 = h0;         // continuous hour angle
+    const double scanStart = a - kMargin, scanEnd = b + kMargin;
+    double t0 = scanStart;
+    double h0 = hourAngle(t0); // in [0, 360)
+    double cont0 = h0;         // continuous hour angle
     while (t0 < scanEnd) {
-        const long double t1 = std::min(t0 + kScanStep, scanEnd);
-        const long double h1 = hourAngle(t1);
-        const long double cont1 = cont0 + Wrap180(h1 - h0);
+        const double t1 = std::min(t0 + kScanStep, scanEnd);
+        const double h1 = hourAngle(t1);
+        const double cont1 = cont0 + WrapAngle(h1 - h0);
         // Each multiple of 180 in (cont0, cont1].
-        for (long double k = std::floor(cont0 / 180.0L) + 1; k * 180.0L <= cont1; k += 1) {
-            const long double target = k * 180.0L;
-            // g(t) = hour angle - target, rising through 0 in [t0, t1].
-            long double lo = t0, hi = t1;
-            long double glo = cont0 - target, ghi = cont1 - target;
-            int side = 0;
-            for (int it = 0; it < 60 && hi - lo > kCulminationTolerance; ++it) {
-                long double t = lo + (hi - lo) * (-glo) / (ghi - glo);
-                if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
-                const long double g = Wrap180(hourAngle(t) - NormalizeDegrees(target));
-                if (g == 0) {
-                    lo = hi = t;
+        for (double k = std::floor(cont0 / 180.0) + 1; k * 180.0 <= cont1; k += 1) {
+            const double target = k * 180.0;
+            // g(t) = hour angle - target, rising through 0 in [t0, t1]: Newton's
+            // steps on the hour angle's rate (near 360 degrees a day), kept in
+            // the bracket, bisecting where a step would leave it.
+            double lo = t0, hi = t1;
+            double t = lo + (hi - lo) * (target - cont0) / (cont1 - cont0);
+            if (!(t > lo && t < hi)) t = 0.5 * (lo + hi);
+            for (int it = 0; it < 60; ++it) {
+                const TMotion m = MotionAt(t);
+                const double g =
+                    WrapAngle(NormalizeAngle(m.H - lon) -
+                            NormalizeAngle(target));
+                if (g == 0) break;
+                if (g < 0)
+                    lo = t;
+                else
+                    hi = t;
+                const double step = g / m.HRate;
+                if (std::fabs(step) < kCulminationTolerance) {
+                    t = std::clamp(t - step, lo, hi);
                     break;
                 }
-                if (g < 0) {
-                    lo = t;
-                    glo = g;
-                    if (side == 1) ghi *= 0.5L; // Illinois: the kept end twice
-                    side = 1;
-                } else {
-                    hi = t;
-                    ghi = g;
-                    if (side == -1) glo *= 0.5L;
-                    side = -1;
-                }
+                double next = t - step;
+                if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+                t = next;
+                if (hi - lo < kCulminationTolerance) break;
             }
-            const long double tc = 0.5L * (lo + hi);
+            const double tc = t;
             const long long turns = static_cast<long long>(k);
             culminations.push_back({tc, turns % 2 == 0});
         }
@@ -272,32 +413,50 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
             events.push_back({TEventKind::Transit, static_cast<TDateTime>(c.T)});
 
     // 2. The altitude's extremes next to the culminations, inside (a, b):
-    // Newton's steps on the slope from three values, from the culmination on;
-    // a golden-section search over the window where they do not settle.
-    std::vector<long double> bounds{a};
-    constexpr long double kGolden = 0.6180339887498948482L;
-    constexpr long double kStep = 0.001L; // days, for the differences
+    // secant steps on the altitude's rate from the culmination on; a
+    // golden-section search over the window where they do not settle.
+    std::vector<double> bounds{a};
+    constexpr double kGolden = 0.6180339887498948482;
+    constexpr double kStep = 0.001; // days, for the differences
     for (const TCulmination& c : culminations) {
-        const long double sign = c.Upper ? 1.0L : -1.0L; // maximise sign * f
-        const long double lo0 = c.T - kExtremeWindow, hi0 = c.T + kExtremeWindow;
-        long double x = c.T;
+        const double sign = c.Upper ? 1.0 : -1.0; // maximise sign * f
+        const double lo0 = c.T - kExtremeWindow, hi0 = c.T + kExtremeWindow;
+        double x = c.T;
         bool settled = false;
-        for (int it = 0; it < 8; ++it) {
-            const long double fm = sign * f(x - kStep), f0 = sign * f(x), fp = sign * f(x + kStep);
-            const long double second = fm - 2 * f0 + fp;
-            if (!(second < 0)) break; // not a maximum's shape here
-            const long double dx = -0.5L * kStep * (fp - fm) / second;
-            x += dx;
-            if (!(x > lo0 && x < hi0)) break;
-            if (std::fabs(dx) < kExtremeTolerance) {
+        // Within the window the extreme stands above a maximum's culmination
+        // (below a minimum's) by no more than the declination and the
+        // threshold move there: where the culmination lies on the side of
+        // the horizon that the extreme leans away from, or that far beyond,
+        // both lie on the same side and the culmination bounds the pieces as well.
+        double s0 = 0;
+        const double fc = sign * fd(c.T, s0);
+        if (fc > 0 || fc < -kMaxDrift[body_ == TBody::Sun ? 0 : 1] * kExtremeWindow) {
+            if (x > a && x < b && x > bounds.back()) bounds.push_back(x);
+            continue;
+        }
+        // Secant steps on the slope, from the culmination on.
+        double x0 = c.T;
+        double x1 = c.T + kStep, s1 = 0;
+        (void)fd(x1, s1);
+        for (int it = 0; it < 12; ++it) {
+            const double curvature = (s1 - s0) / (x1 - x0);
+            if (!(sign * curvature < 0)) break; // not a maximum's shape here
+            const double x2 = x1 - s1 / curvature;
+            if (!(x2 > lo0 && x2 < hi0)) break;
+            if (std::fabs(x2 - x1) < kExtremeTolerance) {
+                x = x2;
                 settled = true;
                 break;
             }
+            x0 = x1;
+            s0 = s1;
+            x1 = x2;
+            (void)fd(x1, s1);
         }
         if (!settled) {
-            long double lo = lo0, hi = hi0;
-            long double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
-            long double f1 = sign * f(x1), f2 = sign * f(x2);
+            double lo = lo0, hi = hi0;
+            double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+            double f1 = sign * f(x1), f2 = sign * f(x2);
             while (hi - lo > kExtremeTolerance) {
                 if (f1 < f2) {
                     lo = x1;
@@ -313,47 +472,66 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
                     f1 = sign * f(x1);
                 }
             }
-            x = 0.5L * (lo + hi);
+            x = 0.5 * (lo + hi);
         }
         if (x > a && x < b && x > bounds.back()) bounds.push_back(x);
     }
     bounds.push_back(b);
 
     // 3. One crossing at most in each monotonic piece.
-    long double fp = f(bounds[0]);
+    constexpr double kRad = static_cast<double>(kPi / 180.0L);
+    TMotion mp = ValueAt(bounds[0]);
+    double fp = altitudeOf(mp);
     for (std::size_t i = 1; i < bounds.size(); ++i) {
-        const long double fq = f(bounds[i]);
+        const TMotion mq = i + 1 < bounds.size() ? MotionAt(bounds[i]) : ValueAt(bounds[i]);
+        const double fq = altitudeOf(mq);
         const bool upP = fp > 0, upQ = fq > 0;
         if (upP != upQ) {
-            long double lo = bounds[i - 1], hi = bounds[i];
-            long double flo = fp, fhi = fq;
-            int side = 0; // which end the last step kept: -1 lo, +1 hi
-            for (int it = 0; it < 100 && hi - lo > kRootTolerance; ++it) {
-                long double t = lo + (hi - lo) * flo / (flo - fhi);
-                if (!(t > lo && t < hi)) t = 0.5L * (lo + hi);
-                const long double ft = f(t);
-                if (ft == 0) {
-                    lo = hi = t;
-                    break;
-                }
-                if ((ft > 0) == upP) {
-                    lo = t;
-                    flo = ft;
-                    if (side == 1) fhi *= 0.5L; // Illinois: the kept end twice
-                    side = 1;
-                } else {
-                    hi = t;
-                    fhi = ft;
-                    if (side == -1) flo *= 0.5L;
-                    side = -1;
+            // Newton's steps on the altitude's rate, kept in the bracket,
+            // bisecting where a step would leave it; from where the hour
+            // angle of the horizon, with the declination and the threshold
+            // of the extreme at an end, puts the crossing.
+            double lo = bounds[i - 1], hi = bounds[i];
+            double t = lo + (hi - lo) * fp / (fp - fq);
+            const bool hiIsExtreme = i + 1 < bounds.size();
+            if (hiIsExtreme || i > 1) {
+                const TMotion& m = hiIsExtreme ? mq : mp;
+                const double te = hiIsExtreme ? hi : lo;
+                const double d = m.D * kRad;
+                const double cosH0 = (std::sin(m.T * kRad) - sinPhi * std::sin(d)) /
+                                     (cosPhi * std::cos(d));
+                if (cosH0 > -1 && cosH0 < 1 && m.HRate > 0) {
+                    const double h0 = std::acos(cosH0) / kRad;
+                    const double target = upP ? h0 : -h0; // a setting west, a rising east
+                    const double guess = te + WrapAngle(target - (m.H - lon)) / m.HRate;
+                    if (guess > lo && guess < hi) t = guess;
                 }
             }
-            const long double t = 0.5L * (lo + hi);
+            if (!(t > lo && t < hi)) t = 0.5 * (lo + hi);
+            for (int it = 0; it < 100; ++it) {
+                double slope = 0;
+                const double ft = fd(t, slope);
+                if (ft == 0) break;
+                if ((ft > 0) == upP)
+                    lo = t;
+                else
+                    hi = t;
+                const double step = ft / slope;
+                if (std::fabs(step) < kRootTolerance) { // converged: the last step is a guess
+                    t = std::clamp(t - step, lo, hi);
+                    break;
+                }
+                double next = t - step;
+                if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+                t = next;
+                if (hi - lo < kRootTolerance) break;
+            }
             if (t >= a && t < b)
                 events.push_back(
                     {upP ? TEventKind::Set : TEventKind::Rise, static_cast<TDateTime>(t)});
         }
         fp = fq;
+        mp = mq;
     }
 
     std::stable_sort(events.begin(), events.end(),
@@ -363,8 +541,11 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
 
 std::vector<TBodyEvent> FindEvents(TBody body, TDateTime start, TDateTime end,
                                    long double latitude, long double longitude) {
-    thread_local TEventSearch moon(TBody::Moon);
-    thread_local TEventSearch sun(TBody::Sun);
+    using TDays = TEventSearch::TDays;
+    thread_local TEventSearch moon(TBody::Moon, MoonHorizon(), {}, TEventSearch::TPositions::Sampled,
+                                   TDays::Touched);
+    thread_local TEventSearch sun(TBody::Sun, SunHorizon(), {}, TEventSearch::TPositions::Sampled,
+                                  TDays::Touched);
     return (body == TBody::Sun ? sun : moon).Events(start, end, latitude, longitude);
 }
 

@@ -25,7 +25,10 @@
 // centre at -50', or the Sun's centre at -6, -12, -18 degrees for twilight.
 //
 // Positions come from a position source. The search object samples it at 0, 6,
-// 12, 18 and 24 h UT of every UT day it meets and interpolates between (the
+// 12, 18 and 24 h UT of every UT day it meets (the Sun, whose motion bends far
+// less, at 0, 12 and 24 h) and interpolates between (or, asked for, only the
+// days an interval touches, the first and last day's curves carried a little
+// beyond it for the culminations just outside; the
 // samples of a day are kept, so neighbouring days share them; the nutation in
 // right ascension, which moves by under 0.1" a day, is taken at noon); an
 // exact search asks the source at every instant it needs (for tests: the
@@ -86,13 +89,19 @@ struct TBodyEvent {
 class TEventSearch {
 public:
     enum class TPositions : std::uint8_t {
-        Sampled, // five samples per UT day, interpolated
+        Sampled, // five samples per UT day (the Sun's three), interpolated
         Exact,   // the source at every instant
+    };
+
+    // Which UT days a search of an interval samples.
+    enum class TDays : std::uint8_t {
+        Around,  // the days the interval and the culminations just outside it touch
+        Touched, // the days the interval touches; their curves carried a little beyond
     };
 
     explicit TEventSearch(TBody body);
     TEventSearch(TBody body, THorizon horizon, TPositionSource source = {},
-                 TPositions positions = TPositions::Sampled);
+                 TPositions positions = TPositions::Sampled, TDays days = TDays::Around);
 
     // Every rise, set and transit with start <= instant < end, in time order
     // (an empty list when end <= start, or for a place that is no number).
@@ -112,6 +121,11 @@ public:
 
     // How many UT days' samples have been taken since creation or Clear.
     int DaysSampled() const { return daysSampled_; }
+    // How many UT days' samples are kept now: never more than kMaxKeptDays,
+    // however many days a long-running program walks through (past the
+    // bound, the days more than a week from the one asked are dropped).
+    std::size_t DaysKept() const { return days_.size(); }
+    static constexpr std::size_t kMaxKeptDays = 64;
     // Drops the kept samples (and restarts DaysSampled).
     void Clear();
 
@@ -127,26 +141,42 @@ public:
     TState StateAt(TDateTime t);
 
 private:
+    // The state (as TState) and its rates, per day, in double for the search.
+    struct TMotion {
+        double H, D, T;
+        double HRate, DRate, TRate;
+    };
+    TMotion MotionAt(double t);
+    TMotion ValueAt(double t); // the state alone, rates left 0
+
     struct TDaySamples {
         long double HourAngleBase[5]; // unwrapped from the first
         long double Delta[5];
         long double Threshold[5];
+        // The curves through them: hour angle base, declination, threshold.
+        double Coefficients[3][5];
     };
-    const TDaySamples& Samples(long double day);
+    const TDaySamples& Samples(double day);
     TState Exact(TDateTime t) const;
 
     TBody body_;
     THorizon horizon_;
     TPositionSource source_;
     TPositions positions_;
+    int intervals_; // samples per UT day, less one
+    TDays reach_;
     std::map<long double, TDaySamples> days_;
-    long double lastDay_ = 0;
+    double lastDay_ = 0;
     const TDaySamples* last_ = nullptr;
     int daysSampled_ = 0;
+    // Within Events: the UT days the interval touches, to which StateAt keeps.
+    bool clamped_ = false;
+    double clampFirst_ = 0, clampLast_ = 0;
 };
 
 // The events of a body over [start, end) with its standard horizon and the
-// engine's positions, through a search object kept per thread and body.
+// engine's positions, through a search object kept per thread and body that
+// samples only the UT days the interval touches.
 std::vector<TBodyEvent> FindEvents(TBody body, TDateTime start, TDateTime end,
                                    long double latitude, long double longitude);
 

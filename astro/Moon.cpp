@@ -74,9 +74,9 @@ long double DistanceOf(double sumR) {
     return 385000.56L + static_cast<long double>(sumR) * 0.001L;
 }
 
-} // namespace
+thread_local TRecentPositions recentMoon;
 
-void MoonPosition(TBodyPosition& p, TDateTime dt) {
+void ComputeMoonPosition(TBodyPosition& p, TDateTime dt) {
     const long double t = CenturiesOf(dt);
     const TLunarArguments x(t);
 
@@ -129,6 +129,17 @@ void MoonPosition(TBodyPosition& p, TDateTime dt) {
     p.EclipticLatitude = static_cast<long double>(sumB) * 0.000001L;
     p.Distance = DistanceOf(sumR);
     EclipticToEquatorial(p, dt);
+}
+
+} // namespace
+
+void MoonPosition(TBodyPosition& p, TDateTime dt) {
+    if (const TBodyPosition* known = recentMoon.Find(dt)) {
+        TRecentPositions::CopyPlace(p, *known);
+        return;
+    }
+    ComputeMoonPosition(p, dt);
+    recentMoon.Put(dt, p);
 }
 
 long double CalcMoonDistance(TDateTime dt) {

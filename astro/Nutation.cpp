@@ -21,9 +21,7 @@ constexpr long double kInv300000 = 1.0L / 300000.0L;
 constexpr long double kInv56250 = 1.0L / 56250.0L;
 constexpr long double kInv327270 = 1.0L / 327270.0L;
 
-} // namespace
-
-TNutation Nutation(TDateTime dt) {
+TNutation ComputeNutation(TDateTime dt) {
     const long double jd = DateTimeToJulian(dt);
     const long double t = (jd - kJ2000) * kInv36525;
 
@@ -54,6 +52,31 @@ TNutation Nutation(TDateTime dt) {
     n.Obliquity = static_cast<long double>(deps) * 0.0001L * kInv3600;
     n.MeanObliquity = 84381.448L + t * (-46.815L + t * (-0.00059L + t * 0.001813L));
     n.TrueObliquity = n.MeanObliquity / 3600.0L + n.Obliquity;
+    return n;
+}
+
+} // namespace
+
+// The event search asks for the Moon's and the Sun's places at the same
+// instants (0, 12 and 24 h of each UT day, the nutation in right ascension at
+// noon): the last instants' nutations are kept, per thread, and given again.
+TNutation Nutation(TDateTime dt) {
+    constexpr int kKept = 16;
+    struct TKept {
+        TDateTime Instant[kKept];
+        TNutation Value[kKept];
+        bool Used[kKept] = {};
+        int Next = 0;
+    };
+    thread_local TKept kept;
+    for (int i = 0; i < kKept; ++i)
+        if (kept.Used[i] && kept.Instant[i] == dt) return kept.Value[i];
+    const TNutation n = ComputeNutation(dt);
+    const int slot = kept.Next;
+    kept.Instant[slot] = dt;
+    kept.Value[slot] = n;
+    kept.Used[slot] = true;
+    kept.Next = (slot + 1) % kKept;
     return n;
 }
 

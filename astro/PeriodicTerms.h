@@ -84,4 +84,36 @@ struct TMultiples {
     c = nc;
 }
 
+// The last positions of one body computed on a thread, by instant: the event
+// search, the illumination and the distances ask for the same instants (the
+// samples at 0, 6, 12, 18 and 24 h, the day's noon). A position given again
+// is the very one computed; Parallax, which only Topocentric writes, stays the
+// caller's.
+struct TRecentPositions {
+    static constexpr int kKept = 8;
+    TDateTime Instant[kKept] = {};
+    TBodyPosition Position[kKept] = {};
+    int Count = 0;
+    int Next = 0;
+
+    const TBodyPosition* Find(TDateTime dt) const {
+        for (int i = 0; i < Count; ++i)
+            if (Instant[i] == dt) return &Position[i];
+        return nullptr;
+    }
+    void Put(TDateTime dt, const TBodyPosition& p) {
+        Instant[Next] = dt;
+        Position[Next] = p;
+        Next = (Next + 1) % kKept;
+        if (Count < kKept) ++Count;
+    }
+    static void CopyPlace(TBodyPosition& to, const TBodyPosition& from) {
+        to.EclipticLongitude = from.EclipticLongitude;
+        to.EclipticLatitude = from.EclipticLatitude;
+        to.Distance = from.Distance;
+        to.RightAscension = from.RightAscension;
+        to.Declination = from.Declination;
+    }
+};
+
 } // namespace TimeFunc::detail

@@ -206,45 +206,61 @@ TDateTime CalcRiseSetTransit(bool isSun, int event, TDateTime date, long double 
     const TDateTime d0 = std::trunc(date);
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(d0)) return d0;
 
-    // The events of the day and of its neighbours; of each kind the one
-    // nearest to the day's noon, which is the day's own when it has one.
-    // The three operations of one body for one day and place share one search.
+    // Of each kind the event nearest to the day's noon among the events of the
+    // day and of its neighbours, which is the day's own when it has one: every
+    // instant outside [d0, d0 + 1) lies at least half a day from noon, every
+    // one inside at most. So the day alone is searched first, and the three
+    // days only when the day lacks the kind asked. The three operations of one
+    // body for one day and place share the searches.
     struct TLastSearch {
         bool Valid = false;
+        bool Wide = false;
         TDateTime Day = 0;
         long double Latitude = 0, Longitude = 0;
-        std::vector<TBodyEvent> Events;
+        std::vector<TBodyEvent> Day0;   // [d0, d0 + 1)
+        std::vector<TBodyEvent> Around; // [d0 - 1, d0 + 2), when needed
     };
     thread_local TLastSearch last[2];
     TLastSearch& memo = last[isSun ? 1 : 0];
+    const TBody body = isSun ? TBody::Sun : TBody::Moon;
     if (!memo.Valid || memo.Day != d0 || memo.Latitude != latitude ||
         memo.Longitude != longitude) {
-        memo.Events =
-            FindEvents(isSun ? TBody::Sun : TBody::Moon, d0 - 1.0, d0 + 2.0, latitude, longitude);
+        memo.Day0 = FindEvents(body, d0, d0 + 1.0, latitude, longitude);
+        memo.Around.clear();
         memo.Valid = true;
+        memo.Wide = false;
         memo.Day = d0;
         memo.Latitude = latitude;
         memo.Longitude = longitude;
     }
-    const std::vector<TBodyEvent>& events = memo.Events;
     const long double noon = static_cast<long double>(d0) + 0.5L;
     const auto nearest = [&](TEventKind kind, bool& found) {
-        long double best = 0;
-        found = false;
-        for (const TBodyEvent& e : events) {
-            if (e.Kind != kind) continue;
-            if (!found || std::fabs(e.Instant - noon) < std::fabs(best - noon)) best = e.Instant;
-            found = true;
+        const auto pick = [&](const std::vector<TBodyEvent>& events) {
+            long double best = 0;
+            found = false;
+            for (const TBodyEvent& e : events) {
+                if (e.Kind != kind) continue;
+                if (!found || std::fabs(e.Instant - noon) < std::fabs(best - noon))
+                    best = e.Instant;
+                found = true;
+            }
+            return best;
+        };
+        const long double own = pick(memo.Day0);
+        if (found) return own;
+        if (!memo.Wide) {
+            memo.Around = FindEvents(body, d0 - 1.0, d0 + 2.0, latitude, longitude);
+            memo.Wide = true;
         }
-        return best;
+        return pick(memo.Around);
     };
     bool hasTransit = false;
     const long double transit = nearest(TEventKind::Transit, hasTransit);
     const TDateTime transitOrDay = hasTransit ? static_cast<TDateTime>(transit) : d0;
     if (event == 2) return transitOrDay;
 
-    const bool crosses = std::any_of(events.begin(), events.end(), [&](const TBodyEvent& e) {
-        return e.Kind != TEventKind::Transit && e.Instant >= d0 && e.Instant < d0 + 1.0;
+    const bool crosses = std::any_of(memo.Day0.begin(), memo.Day0.end(), [](const TBodyEvent& e) {
+        return e.Kind != TEventKind::Transit;
     });
     if (!crosses) return transitOrDay;
     bool found = false;

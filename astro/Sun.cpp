@@ -21,7 +21,9 @@ constexpr long double kAberration = 0.005691611111111111L;
 
 } // namespace
 
-void SunPosition(TBodyPosition& p, TDateTime dt) {
+namespace {
+
+void ComputeSunPosition(TBodyPosition& p, TDateTime dt) {
     const long double jd = DateTimeToJulian(dt);
     const long double t = (jd - kJ2000) * kInv36525;
 
@@ -46,6 +48,18 @@ void SunPosition(TBodyPosition& p, TDateTime dt) {
         Reduce360(trueLongitude - 0.00569L - 0.00478L * SinCosTermD(omega).Sin - kAberration / rAu);
     p.EclipticLatitude = 0.0L;
     EclipticToEquatorial(p, dt);
+}
+
+} // namespace
+
+void SunPosition(TBodyPosition& p, TDateTime dt) {
+    thread_local TRecentPositions recent;
+    if (const TBodyPosition* known = recent.Find(dt)) {
+        TRecentPositions::CopyPlace(p, *known);
+        return;
+    }
+    ComputeSunPosition(p, dt);
+    recent.Put(dt, p);
 }
 
 long double CalcSunDistance(TDateTime dt) {

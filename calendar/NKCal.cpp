@@ -498,15 +498,32 @@ long double TNKCalendar::MinIlluminationOf(double day) {
 }
 
 long double TNKCalendar::DailyMinIllumination(TDateTime date) {
+    // The fraction has one extreme at most in a day (new and full moon lie
+    // some two weeks apart), so the smallest hourly sample is the first or the
+    // last one, or, where the fraction falls at the start of the day and
+    // climbs at its end, the first hour after which it no longer falls.
     const double d0 = DatePart(date);
-    long double m = TimeFunc::CalcMoonIllumination(d0);
-    for (int k = 1; k <= 23; ++k) {
-        const long double v =
-            TimeFunc::CalcMoonIllumination(static_cast<TDateTime>(d0 + k * (1.0L / 24)));
-        if (m > v)
-            m = v;
+    long double known[24];
+    bool has[24] = {};
+    const auto at = [&](int k) {
+        if (!has[k]) {
+            known[k] = TimeFunc::CalcMoonIllumination(
+                k == 0 ? d0 : static_cast<TDateTime>(d0 + k * (1.0L / 24)));
+            has[k] = true;
+        }
+        return known[k];
+    };
+    if (!(at(1) < at(0)) || !(at(22) < at(23)))
+        return at(0) > at(23) ? at(23) : at(0);
+    int lo = 1, hi = 22; // the first k with at(k + 1) >= at(k) lies in [lo, hi]
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (at(mid + 1) >= at(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
     }
-    return m;
+    return at(lo);
 }
 
 // ---------------------------------------------------------------------------

@@ -115,10 +115,14 @@ void BM_LocalDaySearch(benchmark::State& state) {
 }
 BENCHMARK(BM_LocalDaySearch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The positions, the nutation and the illumination at a new instant every
+// time: the engine keeps the last instants' answers, which would be measured
+// instead.
 void BM_MoonPosition(benchmark::State& state) {
     TBodyPosition p{};
+    TDateTime t = kDate;
     for (auto _ : state) {
-        MoonPosition(p, kDate);
+        MoonPosition(p, t += 0.001);
         benchmark::DoNotOptimize(p);
     }
 }
@@ -126,16 +130,18 @@ BENCHMARK(BM_MoonPosition);
 
 void BM_SunPosition(benchmark::State& state) {
     TBodyPosition p{};
+    TDateTime t = kDate;
     for (auto _ : state) {
-        SunPosition(p, kDate);
+        SunPosition(p, t += 0.001);
         benchmark::DoNotOptimize(p);
     }
 }
 BENCHMARK(BM_SunPosition);
 
 void BM_Nutation(benchmark::State& state) {
+    TDateTime t = kDate;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Nutation(kDate));
+        benchmark::DoNotOptimize(Nutation(t += 0.001));
 }
 BENCHMARK(BM_Nutation);
 
@@ -146,8 +152,9 @@ void BM_CalcMoonDistance(benchmark::State& state) {
 BENCHMARK(BM_CalcMoonDistance);
 
 void BM_CalcMoonIllumination(benchmark::State& state) {
+    TDateTime t = kDate;
     for (auto _ : state)
-        benchmark::DoNotOptimize(CalcMoonIllumination(kDate));
+        benchmark::DoNotOptimize(CalcMoonIllumination(t += 0.001));
 }
 BENCHMARK(BM_CalcMoonIllumination);
 

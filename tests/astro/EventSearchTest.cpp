@@ -248,4 +248,28 @@ TEST(EventSearch, KeepsTheSamplesOfDaysItHasMet) {
     EXPECT_EQ(search.DaysSampled(), 0);
 }
 
+TEST(EventSearch, KeepsABoundedNumberOfDaysThroughYearsOfDaysAndAnswersAsAFreshSearch) {
+    // A program left running walks day after day, and the user jumps about.
+    TEventSearch walked(TBody::Moon);
+    std::size_t most = 0;
+    const double first = DateTime(2025, 1, 1);
+    for (int i = 0; i < 3 * 365; ++i) {
+        const double day = first + (i % 97 == 0 ? -i : i); // now and then a jump back
+        (void)walked.Events(day, day + 1, 59.33L, -18.07L);
+        most = std::max(most, walked.DaysKept());
+    }
+    EXPECT_LE(most, TEventSearch::kMaxKeptDays);
+    EXPECT_GT(walked.DaysSampled(), static_cast<int>(TEventSearch::kMaxKeptDays));
+    // The thinned store still gives the day's events as a new search does.
+    const double day = first + 3 * 365;
+    const std::vector<TBodyEvent> a = walked.Events(day, day + 1, 69.65L, -18.96L);
+    TEventSearch fresh(TBody::Moon);
+    const std::vector<TBodyEvent> b = fresh.Events(day, day + 1, 69.65L, -18.96L);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].Kind, b[i].Kind);
+        EXPECT_NEAR(a[i].Instant, b[i].Instant, 0.001 * kSecond);
+    }
+}
+
 } // namespace

@@ -6,11 +6,14 @@
 // degree; over a year of days at northern and southern places the fractions
 // of rise, transit and set agree within 1 ms (or, on a day when the body only
 // grazes the horizon, within the plain engine's own spread under a nudge of
-// its positions far below 1e-9 degree). Each test prints the largest
+// its positions far below 1e-9 degree); the event search's rises, sets and
+// transits over the year from the two engines' positions agree within 1 ms
+// (grazing days likewise). Each test prints the largest
 // differences it saw.
 
 #include "AstroTest.h"
 
+#include "astro/EventSearch.h"
 #include "astro/MeeusTables.h"
 #include "astro/MyMath.h"
 #include "tests/astro/plain/TimeFunc.h"
@@ -352,6 +355,69 @@ TEST_P(RiseSetAgreement, FractionsAgreeOverAYear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, RiseSetAgreement, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<Place>& info) {
+                             std::string name;
+                             for (const char* c = info.param.Name; *c; ++c)
+                                 if (*c != ' ') name += *c;
+                             return name;
+                         });
+
+// The event search over a year fed with the fast and with the plain
+// positions. Where the body only grazes the horizon a crossing is a near
+// double root and moves by far more than the positions differ; there the
+// plain positions nudged by 1e-12 degree in declination give the measure, as
+// for the fractions above, and such events are counted.
+Fast::TPositionSource PlainSource(Fast::TBody body, long double nudge) {
+    return [body, nudge](Fast::TDateTime t) {
+        Plain::TBodyPosition p{};
+        if (body == Fast::TBody::Sun)
+            Plain::SunPosition(p, t);
+        else
+            Plain::MoonPosition(p, t);
+        return Fast::TApparentPlace{p.RightAscension, p.Declination + nudge, p.Distance};
+    };
+}
+
+class EventAgreement : public ::testing::TestWithParam<Place> {};
+
+TEST_P(EventAgreement, EventsFromFastAndPlainPositionsAgreeOverAYear) {
+    const Place& place = GetParam();
+    const Fast::TDateTime start = DateTime(2025, 1, 1);
+    for (const Fast::TBody body : {Fast::TBody::Sun, Fast::TBody::Moon}) {
+        const std::string name = body == Fast::TBody::Sun ? "Sun" : "Moon";
+        const Fast::THorizon horizon = Fast::StandardHorizon(body);
+        Fast::TEventSearch fast(body);
+        Fast::TEventSearch plain(body, horizon, PlainSource(body, 0));
+        Fast::TEventSearch nudged(body, horizon, PlainSource(body, 1e-12L));
+        const auto f = fast.Events(start, start + 365, place.Latitude, place.Longitude);
+        const auto p = plain.Events(start, start + 365, place.Latitude, place.Longitude);
+        const auto n = nudged.Events(start, start + 365, place.Latitude, place.Longitude);
+        TLargest largest{name + " event, days", kMillisecond};
+        int grazing = 0;
+        if (f.size() != p.size()) {
+            // Only a grazing day may gain or lose a pair of crossings, and then
+            // the plain positions' own nudge must do the same.
+            EXPECT_NE(n.size(), p.size()) << place.Name << " " << name;
+            std::cout << place.Name << ", " << name << ": " << f.size() << " events against "
+                      << p.size() << " (grazing)\n";
+            continue;
+        }
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            ASSERT_EQ(f[i].Kind, p[i].Kind) << place.Name << " " << name << " at " << p[i].Instant;
+            const long double difference = f[i].Instant - p[i].Instant;
+            const long double spread =
+                n.size() == p.size() && n[i].Kind == p[i].Kind ? n[i].Instant - p[i].Instant : 0;
+            if (std::fabs(spread) > kMillisecond) ++grazing;
+            largest.Add(std::fabs(difference) <= std::fabs(spread) ? 0.0L : difference,
+                        p[i].Instant);
+        }
+        std::cout << place.Name << ", " << name << ", 365 days from 2025-01-01: " << p.size()
+                  << " events, " << grazing << " grazing:\n";
+        largest.Check();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, EventAgreement, ::testing::ValuesIn(kPlaces),
                          [](const ::testing::TestParamInfo<Place>& info) {
                              std::string name;
                              for (const char* c = info.param.Name; *c; ++c)

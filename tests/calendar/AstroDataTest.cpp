@@ -196,3 +196,24 @@ TEST_F(CalendarTest, MoonPhaseRunsNewWaxingFullWaning) {
     EXPECT_EQ(phases, std::string(6, '3') + "0" + std::string(13, '1') + "2" + std::string(15, '3') +
                           "0" + std::string(3, '1'));
 }
+
+TEST(DailyMinIllumination, IsTheSmallestOfTheDaysTwentyFourHourlySamples) {
+    // Every day of three years: about 37 new moons inside a day, as many full
+    // moons, and the days between.
+    int newMoonDays = 0;
+    for (TDateTime day = Date(2024, 1, 1); day < Date(2027, 1, 1); day += 1) {
+        long double smallest = CalcMoonIllumination(day);
+        int at = 0;
+        for (int k = 1; k <= 23; ++k) {
+            const long double v = CalcMoonIllumination(static_cast<TDateTime>(day + k * (1.0L / 24)));
+            if (smallest > v) {
+                smallest = v;
+                at = k;
+            }
+        }
+        if (at != 0 && at != 23) ++newMoonDays;
+        ASSERT_EQ(TNKCalendar::DailyMinIllumination(day), smallest) << day;
+        ASSERT_EQ(TNKCalendar::DailyMinIllumination(day + 0.7), smallest) << day;
+    }
+    EXPECT_GE(newMoonDays, 30);
+}
