@@ -39,6 +39,10 @@ QString MonthAbbreviation(int month) {
     return QString::fromLatin1(names[(month - 1) % 12]);
 }
 
+ZoneHoursAt Fixed(double zoneOffset) {
+    return [zoneOffset](TDateTime) { return zoneOffset; };
+}
+
 } // namespace
 
 QString PhaseName(TMoonPhase phase) {
@@ -56,8 +60,12 @@ QString PhaseName(TMoonPhase phase) {
 }
 
 QString LocalPhaseTime(TDateTime ut, double zoneOffset, bool withYear) {
+    return LocalPhaseTime(ut, Fixed(zoneOffset), withYear);
+}
+
+QString LocalPhaseTime(TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear) {
     LocalTime t;
-    if (!Decode(LocalMinute(ut, zoneOffset), t))
+    if (!Decode(LocalMinute(ut, zoneHours(ut)), t))
         return {};
     QString text = QString::number(t.day) + QLatin1Char(' ') + MonthAbbreviation(t.month);
     if (withYear)
@@ -68,6 +76,10 @@ QString LocalPhaseTime(TDateTime ut, double zoneOffset, bool withYear) {
 }
 
 QStringList PhaseLines(int year, int month, double zoneOffset, TMoonPhase phase) {
+    return PhaseLines(year, month, Fixed(zoneOffset), phase);
+}
+
+QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TMoonPhase phase) {
     QStringList lines;
     TDateTime first = 0, next = 0;
     const int nextYear = month == 12 ? year + 1 : year;
@@ -80,10 +92,10 @@ QStringList PhaseLines(int year, int month, double zoneOffset, TMoonPhase phase)
         // rounding to the minute decide at its edges.
         for (const TimeFunc::TMoonPhaseInstant& p : TimeFunc::CalcMoonPhases(first - 2, next + 1)) {
             LocalTime t;
-            if (p.Phase != phase || !Decode(LocalMinute(p.Instant, zoneOffset), t) ||
+            if (p.Phase != phase || !Decode(LocalMinute(p.Instant, zoneHours(p.Instant)), t) ||
                 t.year != year || t.month != month)
                 continue;
-            lines << PhaseName(phase) + QLatin1Char(' ') + LocalPhaseTime(p.Instant, zoneOffset, true);
+            lines << PhaseName(phase) + QLatin1Char(' ') + LocalPhaseTime(p.Instant, zoneHours, true);
         }
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         lines.clear();
@@ -92,19 +104,24 @@ QStringList PhaseLines(int year, int month, double zoneOffset, TMoonPhase phase)
 }
 
 QString TrayTip(int year, int month, int day, int percent, double zoneOffset) {
+    return TrayTip(year, month, day, percent, Fixed(zoneOffset));
+}
+
+QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zoneHours) {
     const QString title = QStringLiteral("Orbelin");
     TDateTime date = 0;
     if (!NKUtils::TryEncodeDate(year, month, day, date))
         return title;
     try {
-        const TDateTime dayStart = date - zoneOffset / 24.0; // UT
+        // UT of the local day's start, in the offset in force about then.
+        const TDateTime dayStart = date - zoneHours(date) / 24.0;
         const TimeFunc::TMoonPhaseInstant newMoon =
             TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpNewMoon);
         const TimeFunc::TMoonPhaseInstant fullMoon =
             TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpFullMoon);
         const TimeFunc::TMoonPhaseInstant& next =
             newMoon.Instant < fullMoon.Instant ? newMoon : fullMoon;
-        const QString when = LocalPhaseTime(next.Instant, zoneOffset, false);
+        const QString when = LocalPhaseTime(next.Instant, zoneHours, false);
         if (when.isEmpty())
             return title;
         return title + QStringLiteral("\n%1 % · ").arg(percent) + PhaseName(next.Phase).toLower() +

@@ -15,7 +15,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace orbelin {
+
+// The zone's offset in force at a UT instant, hours EAST of Greenwich: one
+// value all year for the fixed zones, the tz database's for the system's zone.
+using ZoneHoursAt = std::function<double(TimeFunc::TDateTime ut)>;
 
 // "Nymåne", "Första kvarteret", "Fullmåne", "Sista kvarteret".
 QString PhaseName(TimeFunc::TMoonPhase phase);
@@ -23,10 +29,13 @@ QString PhaseName(TimeFunc::TMoonPhase phase);
 // A UT instant as local date and time: "24 dec 2026 02:29", or without the
 // year, "24 dec 02:29". Empty when the date lies outside the calendar's years.
 QString LocalPhaseTime(TimeFunc::TDateTime ut, double zoneOffset, bool withYear);
+QString LocalPhaseTime(TimeFunc::TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear);
 
 // The phases of one kind whose local date falls in the month, each as
 // "<name> <date and time>", in the order of time. Empty outside the engine's range.
 QStringList PhaseLines(int year, int month, double zoneOffset, TimeFunc::TMoonPhase phase);
+// The same in a zone whose offset changes: each phase in the offset in force at it.
+QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TimeFunc::TMoonPhase phase);
 
 // The notification-area tip for a day: "Orbelin", then on a second line the
 // illuminated percentage and the next new or full moon after the local day's
@@ -34,5 +43,6 @@ QStringList PhaseLines(int year, int month, double zoneOffset, TimeFunc::TMoonPh
 // 24 dec 02:29". Just "Orbelin" outside the engine's range. At most 37
 // characters, well within the 63 the notification area takes.
 QString TrayTip(int year, int month, int day, int percent, double zoneOffset);
+QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zoneHours);
 
 } // namespace orbelin

@@ -4,6 +4,7 @@
 #include "app/orbelin333Unit.h"
 
 #include "app/PhaseTimes.h"
+#include "calendar/IanaZone.h"
 #include "calendar/NKCal.h"
 #include "components/TrayIcon.h"
 
@@ -38,13 +39,20 @@ void TForm1::ShowPhaseTimes() {
         {mpFullMoon, {fullimg, Label8, fullmoon}},
         {mpLastQuarter, {lastimg, Label36, Label37, lastq}},
     };
+    // With the system's zone each phase shows in the offset in force at it, as
+    // the day panel's events do; a fixed zone has one offset.
+    orbelin::ZoneHoursAt zoneHours = [offset = zoneOffset](TDateTime) { return offset; };
+    if (SystemZoneSelected() && systemZone)
+        zoneHours = [zone = systemZone](TDateTime ut) {
+            return static_cast<double>(zone->OffsetAt(ut) * 24);
+        };
     for (const auto& r : rows) {
-        const QString tip = orbelin::PhaseLines(d.year, d.month, zoneOffset, r.phase).join(QLatin1Char('\n'));
+        const QString tip = orbelin::PhaseLines(d.year, d.month, zoneHours, r.phase).join(QLatin1Char('\n'));
         for (QLabel* label : r.row)
             label->setToolTip(tip);
     }
     // Every write of the tip reaches the notification area: write only a change.
-    const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, zoneOffset);
+    const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, zoneHours);
     if (Traymoon->Hint() != hint)
         Traymoon->SetHint(hint);
 }

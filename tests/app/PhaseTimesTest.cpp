@@ -208,4 +208,19 @@ TEST_F(WindowTest, PhaseTooltipsFollowTheSystemsZoneWhenItIsChosen) {
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 02:29");
 }
 
+TEST_F(WindowTest, PhaseTooltipsInTheSystemsZoneUseTheOffsetInForceAtEachPhase) {
+    // 30 March 2026 is in summer time (+2 from the 29th); every phase of March
+    // came before the change, in winter time (+1).
+    writeSettings(kStockholm);
+    TForm1& f = startLive(at(2026, 3, 30));
+    f.ListBox3->setCurrentRow(orbelin::kSystemZoneIndex); // Europe/Stockholm
+    ASSERT_EQ(f.zoneOffset, 2.0);
+    TimeFunc::TDateTime full = 0;
+    for (const auto& p : TimeFunc::CalcMoonPhases(at(2026, 3, 1, 0), at(2026, 4, 1, 0)))
+        if (p.Phase == TimeFunc::mpFullMoon)
+            full = p.Instant;
+    ASSERT_NE(full, 0);
+    EXPECT_EQ(f.fullmoon->toolTip(), "Fullmåne " + orbelin::LocalPhaseTime(full, 1.0, true));
+}
+
 } // namespace
