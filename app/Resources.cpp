@@ -1,6 +1,5 @@
 #include "app/Resources.h"
 
-#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -62,7 +61,7 @@ private:
 
 QPixmap Load(const QString& name) {
     a::InitResources();
-    if (!QFile::exists(name))
+    if (!a::HasPicture(name))
         return {};
     ++decodes()[name];
     // A picture in the program's native pixel format becomes a pixmap without a copy.
@@ -71,7 +70,7 @@ QPixmap Load(const QString& name) {
 
 QIcon IconOf(const QString& name) {
     a::InitResources();
-    if (!QFile::exists(name))
+    if (!a::HasPicture(name))
         return {};
     return QIcon(new TPictureIconEngine(name));
 }

@@ -7,6 +7,7 @@
 #include "app/Widgets.h"
 #include "calendar/NKCal.h"
 #include "platform/Platform.h"
+#include "platform/ProgramStart.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -122,6 +123,8 @@ void TForm1::Timer4Timer() {
     if (startupDone == 0) {
         startupDone = 1;
         CalendarChange();
+        // Once that is painted, the start is over: what it freed goes back.
+        QTimer::singleShot(0, this, [] { platform::ReleaseFreeHeap(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "assets/RawPicture.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QResource>
 
@@ -89,6 +90,12 @@ QImage RawPicture(const QString& name) {
 }
 
 } // namespace
+
+bool HasPicture(const QString& name) {
+    InitResources();
+    const QString raw = RawName(name);
+    return (!raw.isEmpty() && QResource(raw).isValid()) || QFile::exists(name);
+}
 
 QImage Picture(const QString& name) {
     InitResources();

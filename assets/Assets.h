@@ -95,4 +95,9 @@ inline constexpr int kHandCursorHotY = 0;
 // step. Every other picture is decoded from its PNG.
 QImage Picture(const QString& name);
 
+// Whether there is a picture under a resource name. A picture with the fast
+// form is found by that form, which is what Picture reads: looking at a
+// resource reads the start of its bytes, and the PNG beside it stays unread.
+bool HasPicture(const QString& name);
+
 } // namespace orbelin::assets

@@ -4,6 +4,10 @@
 
 #include <xcb/xcb.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -12,6 +16,12 @@
 namespace platform {
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void ReleaseFreeHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 Environment ProcessEnvironment() {
     return [](const char* name) -> std::optional<std::string> {

@@ -24,4 +24,8 @@ Environment ProcessEnvironment();
 // other platform (offscreen, vnc, eglfs, ...) is taken at its word.
 std::optional<std::string> MissingDisplay(const Environment& environment = ProcessEnvironment());
 
+// Hands the heap's free pages back to the system. Building the window frees
+// much of what it took, and the C library otherwise keeps it resident.
+void ReleaseFreeHeap();
+
 } // namespace platform

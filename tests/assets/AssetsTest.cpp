@@ -426,3 +426,14 @@ TEST(Assets, FastFormsHoldThePicturesPixels) {
     EXPECT_EQ(Picture(QString::fromLatin1(kMarker)).size(), QSize(4, 4));
     EXPECT_TRUE(Picture(QStringLiteral(":/ui/none.png")).isNull());
 }
+
+// A picture is found whether it has a fast form or only its PNG; a name the
+// resources lack, or one that is no picture's, finds nothing.
+TEST(Assets, HasPictureFindsEveryEmbeddedPictureAndNoOther) {
+    using namespace orbelin::assets;
+    for (const Expected& e : AllResources())
+        EXPECT_TRUE(HasPicture(e.path)) << e.path.toStdString();
+    for (const char* name : {":/ui/none.png", ":/phase/29.png", ":/raw/ui/background.rgb32x",
+                             ":/ui/background", "ui/background.png", ""})
+        EXPECT_FALSE(HasPicture(QString::fromLatin1(name))) << name;
+}
