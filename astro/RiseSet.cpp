@@ -100,37 +100,6 @@ long double Corrected(int kind, long double m, const TRiseSetDay& day,
     return m;
 }
 
-// Corrected for the rise (m1) and the set (m2) side by side: the same steps
-// and stops for each as one after the other, in two independent chains that
-// the processor overlaps.
-void CorrectedPair(long double& m1, long double& m2, const TRiseSetDay& day,
-                   const MyMath::TSinCos<long double>& phi, int maxCorrections, bool& inRange) {
-    bool rising = true;
-    bool setting = true;
-    for (int step = 0; step < maxCorrections && (rising || setting); ++step) {
-        const long double dm1 = rising ? Correction(ckRise, m1, day, phi) : 0.0L;
-        const long double dm2 = setting ? Correction(ckSet, m2, day, phi) : 0.0L;
-        if (rising) {
-            m1 += dm1;
-            if (!(m1 > kEarliest && m1 < kLatest)) {
-                inRange = false;
-                rising = false;
-            } else if (std::fabs(dm1) < kConvergence) {
-                rising = false;
-            }
-        }
-        if (setting) {
-            m2 += dm2;
-            if (!(m2 > kEarliest && m2 < kLatest)) {
-                inRange = false;
-                setting = false;
-            } else if (std::fabs(dm2) < kConvergence) {
-                setting = false;
-            }
-        }
-    }
-}
-
 } // namespace
 
 long double Interpolate3(long double y1, long double y2, long double y3, long double n) {
@@ -187,7 +156,8 @@ TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections) {
 
     bool crosses = true;
     m0 = Corrected(ckTransit, m0, day, phi, maxCorrections, crosses);
-    CorrectedPair(m1, m2, day, phi, maxCorrections, crosses);
+    m1 = Corrected(ckRise, m1, day, phi, maxCorrections, crosses);
+    m2 = Corrected(ckSet, m2, day, phi, maxCorrections, crosses);
     if (!crosses) {
         m1 = m0;
         m2 = m0;
