@@ -389,8 +389,8 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
 
     const int w = DayOfWeek(DateOf(y, m, 1));
     FirstDayOffset_ = 1 - (w - StartOfWeek_ + 6) % 7;
-    const int n = d - FirstDayOffset_;
-    MoveCurrent(n % 7, n / 7 + 1);
+    const TGridCell cell = CellOfDay(d, FirstDayOffset_);
+    MoveCurrent(cell.Col, cell.Row);
     update();
 }
 

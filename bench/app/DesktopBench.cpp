@@ -73,8 +73,8 @@ double heapKiB() {
 void round(TForm1& form, int i) {
     // A user's click on a day: the grid makes the cell current and runs its click handling.
     const int day = 1 + i % 28;
-    const int cell = day - form.NKCalendar->FirstDayOffset();
-    form.NKCalendar->FocusCell(cell % 7, cell / 7 + 1);
+    const TGridCell cell = TNKCalendar::CellOfDay(day, form.NKCalendar->FirstDayOffset());
+    form.NKCalendar->FocusCell(cell.Col, cell.Row);
     form.mapMouseMove(i % 360, (i / 360) % 180);
     if (i % 50 == 0)
         form.mapClick();

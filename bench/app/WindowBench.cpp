@@ -37,8 +37,8 @@ World& world() {
 // A user's click on day `day` of the shown month: the grid makes the cell current, then
 // its click handling runs (the window's Moon view first, then the calendar's day change).
 void clickDay(TNKCalendar& calendar, int day) {
-    const int n = day - calendar.FirstDayOffset();
-    calendar.FocusCell(n % 7, n / 7 + 1);
+    const TGridCell cell = TNKCalendar::CellOfDay(day, calendar.FirstDayOffset());
+    calendar.FocusCell(cell.Col, cell.Row);
 }
 
 void BM_DayClick(benchmark::State& state) {
