@@ -26,9 +26,7 @@ void TForm1::ListBox3Click() {
     if (SystemZoneSelected()) {
         Memospara.SetLine(kZoneIndex, QString::number(orbelin::kSystemZoneIndex));
         WriteZoneLinesInForce();
-        RecalculateDay();
-        if (startupDone == 1)
-            CalendarChange();
+        ShowDayInZone();
         return;
     }
     if (!Checksommar->isEnabled() || !Check05->isEnabled()) {
@@ -44,9 +42,7 @@ void TForm1::ListBox3Click() {
                                      Memospara.Line(kHalfHour));
     Memospara.SetLine(kZoneHours, QString::number(orbelin::WholeZoneHours(zoneOffset)));
     Memospara.SetLine(kZoneIndex, QString::number(ListBox3->ItemIndex()));
-    RecalculateDay();
-    if (startupDone == 1)
-        CalendarChange();
+    ShowDayInZone();
     // The exact phase times are local: they follow the zone also when the Moon
     // view does not refresh.
     ShowPhaseTimes();
@@ -67,6 +63,14 @@ void TForm1::Check05Click() {
     Memospara.SetLine(orbelin::settings::kHalfHour,
                       Check05->isChecked() ? QStringLiteral("0.5") : QStringLiteral("0"));
     ListBox3Click();
+}
+
+void TForm1::ShowDayInZone() {
+    // Once started, the calendar's change shows the day, and recomputes it on the way.
+    if (startupDone == 1)
+        CalendarChange();
+    else
+        RecalculateDay();
 }
 
 void TForm1::RecalculateDay() {

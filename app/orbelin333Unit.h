@@ -234,6 +234,8 @@ private:
     // recomputes in UT on every write of its place, date or week start; each
     // handler that writes one of them, or the zone, ends with this step.
     void RecalculateDay();
+    // After a zone change: the day again in the new zone, shown once started.
+    void ShowDayInZone();
     // The two boxes and zoneOffset from the system's zone at the day's noon.
     void ShowZoneInForce();
     // Lines 2, 4 and 6 from the system's zone now, as a fixed zone would hold them.
