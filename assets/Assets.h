@@ -3,14 +3,17 @@
 // Every picture the window shows is compiled into the static library
 // orbelin_assets. Call orbelin::assets::InitResources() once before the first
 // picture is loaded (the program entry does it right after creating the
-// application object); then load by the paths below, e.g.
-//     QPixmap(orbelin::assets::PhasePicture(13))   // Image13, the full moon
-//     QIcon(orbelin::assets::TrayIcon(24))          // TrayIcon24, the all-dark icon
-//     QPixmap(orbelin::assets::kWorldMap)
+// application object); then load by the paths below with Picture, e.g.
+//     Picture(orbelin::assets::PhasePicture(13))   // Image13, the full moon
+//     Picture(orbelin::assets::TrayIcon(24))       // TrayIcon24, the all-dark icon
+//     Picture(orbelin::assets::kWorldMap)
+// (the large pictures are embedded in a fast form only, which Picture reads;
+// a plain QImage or QPixmap of their names finds nothing).
 // assets/README.md lists every resource with its size and meaning.
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 
@@ -87,17 +90,31 @@ inline constexpr char kHandCursor[] = ":/cursor/hand.png";
 inline constexpr int kHandCursorHotX = 5;
 inline constexpr int kHandCursorHotY = 0;
 
-// The picture under a resource name, e.g. kBackground, or a null image. The
-// large opaque pictures (the background, the map and the 28 phase pictures)
-// also come in a form the build makes from their PNGs, the same pixels as
-// 32-bit words: the background and the map lie ready in the resource data and
-// are shown from there, without a copy; a phase picture is unpacked in one
-// step. Every other picture is decoded from its PNG.
+// Whether a picture is embedded in the program's fast form instead of as its
+// PNG: the large opaque ones, the background, the map and the 28 phase
+// pictures. The build makes that form from the committed PNG of the same name
+// (assets/CMakeLists.txt); every other picture is embedded as its PNG. Each is
+// embedded once, so the resource name stays the PNG's either way.
+inline bool HasFastForm(QStringView name) {
+    if (name == QLatin1String(kBackground) || name == QLatin1String(kWorldMap))
+        return true;
+    // ":/phase/01.png" ... ":/phase/28.png"
+    if (name.size() != 14 || !name.startsWith(QLatin1String(":/phase/")) ||
+        !name.endsWith(QLatin1String(".png")))
+        return false;
+    bool ok = false;
+    const int n = name.mid(8, 2).toInt(&ok);
+    return ok && name[8].isDigit() && n >= 1 && n <= kPhasePictureCount;
+}
+
+// The picture under a resource name, e.g. kBackground, or a null image. A
+// picture in the fast form holds the same pixels as its PNG, as 32-bit words:
+// the background and the map lie ready in the resource data and are shown from
+// there, without a copy; a phase picture is unpacked in one step. Every other
+// picture is decoded from its PNG.
 QImage Picture(const QString& name);
 
-// Whether there is a picture under a resource name. A picture with the fast
-// form is found by that form, which is what Picture reads: looking at a
-// resource reads the start of its bytes, and the PNG beside it stays unread.
+// Whether there is a picture under a resource name, in either form.
 bool HasPicture(const QString& name);
 
 } // namespace orbelin::assets

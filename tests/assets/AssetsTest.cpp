@@ -21,8 +21,14 @@ namespace {
 using orbelin::assets::kPictureOfSlot;
 
 QImage Load(const QString& path) {
-    orbelin::assets::InitResources();
-    QImage img(path);
+    QImage img = orbelin::assets::Picture(path);
+    EXPECT_FALSE(img.isNull()) << path.toStdString();
+    return img;
+}
+
+// The committed PNG that the build makes a picture's fast form from.
+QImage Committed(const QString& path) {
+    QImage img(QStringLiteral(ORBELIN_SOURCE_DIR "/assets/") + path.mid(2));
     EXPECT_FALSE(img.isNull()) << path.toStdString();
     return img;
 }
@@ -74,17 +80,34 @@ TEST(AssetResources, EveryPictureIsEmbeddedAtItsSize) {
     }
 }
 
-TEST(AssetResources, NoResourceBesidesTheListedOnes) {
+// Each picture is embedded once: a fast form under :/raw/ or its PNG, and
+// nothing else is.
+TEST(AssetResources, EveryPictureEmbeddedOnceAndNoOther) {
+    using orbelin::assets::HasFastForm;
     orbelin::assets::InitResources();
-    std::set<QString> expected;
-    for (const Expected& e : AllResources()) expected.insert(e.path);
-    std::set<QString> found;
-    for (const char* folder : {"phase", "tray", "icon", "phasedate", "map", "ui", "cursor"}) {
+    std::multiset<QString> found;
+    for (const char* folder : {"phase", "tray", "icon", "phasedate", "map", "ui", "cursor", "raw"}) {
         QDirIterator it(QStringLiteral(":/%1").arg(QLatin1String(folder)), QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext()) found.insert(it.next());
+        while (it.hasNext()) {
+            QString name = it.next();
+            if (name.startsWith(QLatin1String(":/raw/"))) {
+                ASSERT_TRUE(name.endsWith(QLatin1String(".rgb32"))) << name.toStdString();
+                name = ":/" + name.mid(6, name.size() - 12) + ".png";
+                EXPECT_TRUE(HasFastForm(name)) << name.toStdString();
+            } else {
+                EXPECT_FALSE(HasFastForm(name)) << name.toStdString();
+            }
+            found.insert(name);
+        }
     }
+    std::multiset<QString> expected;
+    for (const Expected& e : AllResources()) expected.insert(e.path);
     EXPECT_EQ(found, expected);
+    EXPECT_TRUE(HasFastForm(QString::fromLatin1(orbelin::assets::kBackground)));
+    for (const char* name : {":/phase/00.png", ":/phase/29.png", ":/phase/1.png", ":/phase/+1.png",
+                             ":/tray/01.png", ":/ui/marker.png"})
+        EXPECT_FALSE(HasFastForm(QString::fromLatin1(name))) << name;
 }
 
 TEST(AssetResources, OutOfRangeNumbersAreRefused) {
@@ -404,7 +427,7 @@ TEST(Background, DarkUpperLeftLightLowerRightLighterButtonColumn) {
 
 } // namespace
 
-// The fast forms the build makes hold exactly the PNGs' pixels; the background
+// The fast forms the build makes hold exactly the committed PNGs' pixels; the background
 // and the map are shown from the resource data itself, without a copy.
 TEST(Assets, FastFormsHoldThePicturesPixels) {
     using namespace orbelin::assets;
@@ -414,7 +437,7 @@ TEST(Assets, FastFormsHoldThePicturesPixels) {
     for (const QString& name : names) {
         const QImage fast = Picture(name);
         ASSERT_EQ(fast.format(), QImage::Format_RGB32) << name.toStdString();
-        EXPECT_EQ(fast, Load(name).convertToFormat(QImage::Format_RGB32)) << name.toStdString();
+        EXPECT_EQ(fast, Committed(name).convertToFormat(QImage::Format_RGB32)) << name.toStdString();
     }
     for (const char* name : {kBackground, kWorldMap}) {
         const QString raw = QString::fromLatin1(name).replace(":/", ":/raw/").replace(".png", ".rgb32");

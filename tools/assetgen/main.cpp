@@ -125,7 +125,11 @@ std::map<QString, QImage> MakeAssets(const QString& referenceDir) {
 QByteArray ResourceFile(const std::map<QString, QImage>& assets) {
     QByteArray qrc = "<!DOCTYPE RCC>\n<!-- Written by orbelin_assets_gen; see assets/README.md. -->\n"
                      "<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
-    for (const auto& [name, image] : assets) qrc += "    <file>" + name.toUtf8() + "</file>\n";
+    // The pictures with a fast form are embedded only in that form, which the
+    // build makes from these PNGs.
+    for (const auto& [name, image] : assets)
+        if (!orbelin::assets::HasFastForm(QStringLiteral(":/") + name))
+            qrc += "    <file>" + name.toUtf8() + "</file>\n";
     qrc += "  </qresource>\n</RCC>\n";
     return qrc;
 }
