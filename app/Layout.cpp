@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTime>
@@ -508,8 +509,17 @@ void TForm1::WireEvents() {
     Wire(Timerstartaom, &QTimer::timeout, this, "TimerstartaomTimer", &TForm1::TimerstartaomTimer);
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
-    // The background picture, stretched over the whole client area.
+void TForm1::paintEvent(QPaintEvent* event) {
+    // The background picture, of the client area's size, copied where the
+    // window is painted. In bands of at most 64 rows: the toolkit hands a
+    // taller copy to a pool of threads, which it starts for it, and those
+    // threads cost more than the copy of 800 x 480 pixels they would share.
+    constexpr int kBand = 64;
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region())
+        for (int top = r.top(); top <= r.bottom(); top += kBand) {
+            const QRect band(r.left(), top, r.width(), std::min(kBand, r.bottom() + 1 - top));
+            p.drawPixmap(band.topLeft(), background_, band);
+        }
 }
