@@ -384,8 +384,7 @@ void TForm1::BuildTimeZone() {
                                                             ? QString::fromLatin1(systemZone->Id())
                                                             : QStringLiteral("UTC")));
     // The longer zone names run past the list's right edge; a row's tip shows it whole.
-    for (int i = 0; i < ListBox3->Count(); ++i)
-        ListBox3->item(i)->setToolTip(ListBox3->Item(i));
+    ListBox3->SetTextTips(true);
 }
 
 void TForm1::BuildMap() {

@@ -42,44 +42,83 @@ void SetColours(QWidget* widget, QRgb text, TextRoles roles, std::optional<QRgb>
     widget->setPalette(p);
 }
 
+// The list's texts, and as each entry's tip its text when asked for.
+class TListBox::TEntries final : public QAbstractListModel {
+public:
+    explicit TEntries(QObject* parent) : QAbstractListModel(parent) {}
+
+    void SetTexts(const QStringList& texts) {
+        beginResetModel();
+        texts_ = texts;
+        endResetModel();
+    }
+    void SetTextTips(bool on) { tips_ = on; }
+    const QStringList& Texts() const { return texts_; }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(texts_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= texts_.size())
+            return {};
+        if (role == Qt::DisplayRole || (tips_ && role == Qt::ToolTipRole))
+            return texts_.at(index.row());
+        return {};
+    }
+
+private:
+    QStringList texts_;
+    bool tips_ = false;
+};
+
 TListBox::TListBox(QWidget* parent, const QString& name, const QRect& place, int rowHeight)
-    : QListWidget(parent), rowHeight_(rowHeight) {
-    setItemDelegate(new TRowHeightDelegate(this, rowHeight_));
+    : QListView(parent), entries_(new TEntries(this)) {
+    setItemDelegate(new TRowHeightDelegate(this, rowHeight));
     setObjectName(name);
     setGeometry(place);
+    setModel(entries_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!fromCode_ && OnClick)
-            OnClick(this);
-    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex&, const QModelIndex&) {
+                if (!fromCode_ && OnClick)
+                    OnClick(this);
+            });
 }
 
 void TListBox::SetItems(const QStringList& items) {
     const bool was = fromCode_;
     fromCode_ = true;
-    clear();
-    addItems(items); // one insertion for all of them
+    entries_->SetTexts(items);
     setCurrentRow(-1);
     fromCode_ = was;
 }
 
+void TListBox::SetTextTips(bool on) { entries_->SetTextTips(on); }
+
+int TListBox::Count() const { return static_cast<int>(entries_->Texts().size()); }
+
 QString TListBox::Item(int index) const {
-    const QListWidgetItem* it = item(index);
-    return it ? it->text() : QString();
+    return index >= 0 && index < Count() ? entries_->Texts().at(index) : QString();
+}
+
+int TListBox::currentRow() const { return currentIndex().row(); }
+
+void TListBox::setCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(entries_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 void TListBox::SetItemIndex(int index) {
     const bool was = fromCode_;
     fromCode_ = true;
-    if (index < 0 || index >= count()) {
+    if (index < 0 || index >= Count()) {
         setCurrentRow(-1);
         clearSelection();
     } else {
         setCurrentRow(index);
-        scrollToItem(item(index), QAbstractItemView::EnsureVisible);
+        scrollTo(entries_->index(index), QAbstractItemView::EnsureVisible);
     }
     fromCode_ = was;
 }

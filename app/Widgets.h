@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 
 #include <functional>
@@ -41,14 +41,18 @@ void SetColours(QWidget* widget, QRgb text, TextRoles roles = TextRoles::All,
 
 using TNotifyEvent = std::function<void(QObject* sender)>;
 
-// A single-selection list of text entries, rows of a fixed height.
-class TListBox : public QListWidget {
+// A single-selection list of text entries, rows of a fixed height. The
+// entries are held as one list of texts, shown by a view that asks for the
+// rows it draws: no object per entry (the year list has 1400).
+class TListBox : public QListView {
     Q_OBJECT
 public:
     TListBox(QWidget* parent, const QString& name, const QRect& place, int rowHeight);
 
     void SetItems(const QStringList& items);
-    int Count() const { return count(); }
+    // Every entry's tip is its whole text, for entries longer than the list is wide.
+    void SetTextTips(bool on);
+    int Count() const;
     QString Item(int index) const;
     // The selected entry, -1 when none.
     int ItemIndex() const { return currentRow(); }
@@ -56,11 +60,17 @@ public:
     // OnClick does not run.
     void SetItemIndex(int index);
 
+    // The current entry as the toolkit's item lists have it: -1 when none.
+    // Setting it is what a pick by the user does, so OnClick runs.
+    int currentRow() const;
+    void setCurrentRow(int row);
+
     // A selection change by the user, pointer or keyboard.
     TNotifyEvent OnClick;
 
 private:
-    int rowHeight_;
+    class TEntries;
+    TEntries* entries_;
     bool fromCode_ = false;
 };
 

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -61,11 +60,10 @@ QString textOf(const QWidget* w) {
         return b->text();
     if (const auto* g = qobject_cast<const QGroupBox*>(w))
         return g->title();
-    if (const auto* list = qobject_cast<const QListWidget*>(w))
+    if (const auto* list = qobject_cast<const orbelin::TListBox*>(w))
         return QStringLiteral("%1 rows: %2 .. %3")
-            .arg(list->count())
-            .arg(list->count() ? list->item(0)->text() : QString(),
-                 list->count() ? list->item(list->count() - 1)->text() : QString());
+            .arg(list->Count())
+            .arg(list->Item(0), list->Item(list->Count() - 1));
     return {};
 }
 

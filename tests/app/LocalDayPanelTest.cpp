@@ -7,7 +7,6 @@
 #include "../calendar/LocalDayTable.h"
 
 #include <QLabel>
-#include <QListWidget>
 
 #include <cmath>
 #include <cstdio>

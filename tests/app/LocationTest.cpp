@@ -230,7 +230,7 @@ TEST_F(WindowTest, EveryZoneRowCarriesItsWholeNameAsATip) {
     int cut = 0;
     for (int i = 0; i < f.ListBox3->Count(); ++i) {
         const QString name = f.ListBox3->Item(i);
-        EXPECT_EQ(f.ListBox3->item(i)->data(Qt::ToolTipRole).toString(), name) << i;
+        EXPECT_EQ(f.ListBox3->model()->index(i, 0).data(Qt::ToolTipRole).toString(), name) << i;
         cut += metrics.horizontalAdvance(name.trimmed()) > f.ListBox3->viewport()->width() ? 1 : 0;
     }
     EXPECT_GT(cut, 0); // the list is too narrow for the longest names

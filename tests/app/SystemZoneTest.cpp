@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 
 #include <cmath>
 #include <cstdio>
@@ -85,7 +84,7 @@ TEST_F(SystemZoneTest, ListEndsWithTheSystemsZoneByItsName) {
     for (const Case& c : cases) {
         fakes_->timeZone->id = c.id;
         TForm1& f = start(at(2025, 1, 15));
-        ASSERT_EQ(f.ListBox3->count(), 26);
+        ASSERT_EQ(f.ListBox3->Count(), 26);
         EXPECT_EQ(f.ListBox3->Item(orbelin::kSystemZoneIndex), QString::fromUtf8(c.entry));
         EXPECT_EQ(f.ListBox3->Item(24), orbelin::ZoneEntries()[24]); // the 25 stay as they were
         form_.reset();
