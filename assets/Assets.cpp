@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 
 #include <algorithm>
@@ -174,8 +175,13 @@ bool HasPicture(const QString& name) {
 QImage Picture(const QString& name) {
     InitResources();
     QImage picture = RawPicture(name);
-    if (picture.isNull())
-        picture = QImage(name);
+    if (picture.isNull() && name.endsWith(QLatin1String(".png"))) {
+        // Told the format, the reader takes the toolkit's own PNG decoder;
+        // left to guess, it would first load every image plugin to ask it.
+        QImageReader reader(name, "png");
+        reader.setAutoDetectImageFormat(false);
+        picture = reader.read();
+    }
     return picture;
 }
 

@@ -14,7 +14,7 @@ namespace components {
 
 QCursor HandCursor() {
     namespace a = orbelin::assets;
-    const QPixmap picture(QString::fromLatin1(a::kHandCursor));
+    const QPixmap picture = QPixmap::fromImage(a::Picture(QString::fromLatin1(a::kHandCursor)));
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(picture, a::kHandCursorHotX, a::kHandCursorHotY);

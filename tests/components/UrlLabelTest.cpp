@@ -1,5 +1,7 @@
 #include "components/UrlLabel.h"
 
+#include "assets/Assets.h"
+
 #include "platform/Fakes.h"
 
 #include <QAction>
@@ -47,8 +49,10 @@ TEST_F(UrlLabelTest, NewLabelIsBlueUnderlinedWithPurpleActiveColourAndHandPointe
     EXPECT_TRUE(label.font().underline());
     EXPECT_EQ(label.ActiveColor(), kPurple);
     EXPECT_EQ(label.URL(), QString());
-    // The test program carries no resources: the desktop's own hand stands in.
-    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+    // The program's own hand, its tip at the hot spot.
+    EXPECT_EQ(label.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(label.cursor().hotSpot(),
+              QPoint(orbelin::assets::kHandCursorHotX, orbelin::assets::kHandCursorHotY));
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
 }
 
