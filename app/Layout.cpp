@@ -119,11 +119,24 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
     return b;
 }
 
-TListBox* makeList(QWidget* parent, const QString& name, const QRect& place,
-                   const QStringList& items) {
+TListBox* makeList(QWidget* parent, const QString& name, const QRect& place) {
     auto* l = new TListBox(parent, name, place, 13);
     l->setFont(windowFont(11, false));
+    return l;
+}
+
+TListBox* makeList(QWidget* parent, const QString& name, const QRect& place,
+                   const QStringList& items) {
+    TListBox* l = makeList(parent, name, place);
     l->SetItems(items);
+    return l;
+}
+
+// A list of count entries, each made from its row when it is shown.
+TListBox* makeList(QWidget* parent, const QString& name, const QRect& place, int count,
+                   std::function<QString(int row)> text) {
+    TListBox* l = makeList(parent, name, place);
+    l->SetItems(count, std::move(text));
     return l;
 }
 
@@ -321,15 +334,12 @@ void TForm1::BuildDayPanel() {
     // The six times, then the year and month lists with their headings.
     addLabels(*this, kDayTimeLabels);
     addLabels(*this, kYearLabel);
-    QStringList years;
-    for (int y = 1600; y <= 2999; ++y)
-        years << QString::number(y);
-    ListBox1 = makeList(this, QStringLiteral("ListBox1"), QRect(311, 104, 50, 129), years);
+    // 1600 ... 2999.
+    ListBox1 = makeList(this, QStringLiteral("ListBox1"), QRect(311, 104, 50, 129), 1400,
+                        [](int row) { return QString::number(1600 + row); });
     addLabels(*this, kMonthLabel);
-    QStringList months;
-    for (int m = 1; m <= 12; ++m)
-        months << QString::number(m);
-    ListBox2 = makeList(this, QStringLiteral("ListBox2"), QRect(363, 104, 41, 129), months);
+    ListBox2 = makeList(this, QStringLiteral("ListBox2"), QRect(363, 104, 41, 129), 12,
+                        [](int row) { return QString::number(1 + row); });
     addLabels(*this, kDayLabel);
 }
 
@@ -432,17 +442,17 @@ void TForm1::BuildCoordinateLists() {
     // Whole degrees left, hundredths right; the minute lists lie over the
     // hundredths and show in the degrees-and-minutes notation.
     ListLat1 = makeList(this, QStringLiteral("ListLat1"), QRect(179, 310, 73, 52),
-                        orbelin::LatitudeEntries());
+                        orbelin::kLatitudeEntryCount, orbelin::LatitudeEntry);
     ListLong1 = makeList(this, QStringLiteral("ListLong1"), QRect(179, 362, 73, 52),
-                         orbelin::LongitudeEntries());
-    ListLat2 = makeList(this, QStringLiteral("ListLat2"), QRect(253, 310, 56, 52),
-                        orbelin::TwoDigitEntries(100));
-    ListLong2 = makeList(this, QStringLiteral("ListLong2"), QRect(253, 362, 56, 52),
-                         orbelin::TwoDigitEntries(100));
-    Listlatdeg = makeList(this, QStringLiteral("Listlatdeg"), QRect(253, 310, 56, 52),
-                          orbelin::TwoDigitEntries(60));
-    Listlongdeg = makeList(this, QStringLiteral("Listlongdeg"), QRect(253, 362, 56, 52),
-                           orbelin::TwoDigitEntries(60));
+                         orbelin::kLongitudeEntryCount, orbelin::LongitudeEntry);
+    ListLat2 = makeList(this, QStringLiteral("ListLat2"), QRect(253, 310, 56, 52), 100,
+                        orbelin::TwoDigitEntry);
+    ListLong2 = makeList(this, QStringLiteral("ListLong2"), QRect(253, 362, 56, 52), 100,
+                         orbelin::TwoDigitEntry);
+    Listlatdeg = makeList(this, QStringLiteral("Listlatdeg"), QRect(253, 310, 56, 52), 60,
+                          orbelin::TwoDigitEntry);
+    Listlongdeg = makeList(this, QStringLiteral("Listlongdeg"), QRect(253, 362, 56, 52), 60,
+                           orbelin::TwoDigitEntry);
     Listlatdeg->hide();
     Listlongdeg->hide();
     RadioGroup1 =

@@ -10,28 +10,17 @@ namespace {
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 } // namespace
 
-QStringList LatitudeEntries() {
-    QStringList entries;
-    for (int i = 0; i < 180; ++i)
-        entries << (i < 90 ? twoDigits(89 - i) + QStringLiteral("°N")
-                           : twoDigits(i - 90) + QStringLiteral("°S"));
-    return entries;
+QString LatitudeEntry(int index) {
+    return index < 90 ? twoDigits(89 - index) + QStringLiteral("°N")
+                      : twoDigits(index - 90) + QStringLiteral("°S");
 }
 
-QStringList LongitudeEntries() {
-    QStringList entries;
-    for (int i = 0; i < 362; ++i)
-        entries << (i <= 180 ? twoDigits(180 - i) + QStringLiteral("°V")
-                             : twoDigits(i - 181) + QStringLiteral("°Ö"));
-    return entries;
+QString LongitudeEntry(int index) {
+    return index <= 180 ? twoDigits(180 - index) + QStringLiteral("°V")
+                        : twoDigits(index - 181) + QStringLiteral("°Ö");
 }
 
-QStringList TwoDigitEntries(int count) {
-    QStringList entries;
-    for (int i = 0; i < count; ++i)
-        entries << twoDigits(i);
-    return entries;
-}
+QString TwoDigitEntry(int index) { return twoDigits(index); }
 
 int LatitudeDegreesOf(int lat1Index) { return lat1Index < 90 ? 89 - lat1Index : 90 - lat1Index; }
 

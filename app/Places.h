@@ -10,14 +10,17 @@
 
 namespace orbelin {
 
+// The coordinate lists' entries, each made from its index when it is shown.
 // ListLat1: 180 entries, index i < 90 is 89 - i degrees north ("89°N" ... "00°N"),
 // i >= 90 is i - 90 degrees south ("00°S" ... "89°S").
-QStringList LatitudeEntries();
+inline constexpr int kLatitudeEntryCount = 180;
+QString LatitudeEntry(int index);
 // ListLong1: 362 entries, index i <= 180 is 180 - i degrees west ("180°V" ... "00°V"),
 // i >= 181 is i - 181 degrees east ("00°Ö" ... "180°Ö").
-QStringList LongitudeEntries();
-// Two-digit entries "00" ... (count - 1): the hundredths and minute lists.
-QStringList TwoDigitEntries(int count);
+inline constexpr int kLongitudeEntryCount = 362;
+QString LongitudeEntry(int index);
+// Two-digit entries "00", "01", ...: the hundredths (100) and minute (60) lists.
+QString TwoDigitEntry(int index);
 
 // Whole degrees of a ListLat1 / ListLong1 index (north / west positive).
 int LatitudeDegreesOf(int lat1Index);

@@ -42,32 +42,34 @@ void SetColours(QWidget* widget, QRgb text, TextRoles roles, std::optional<QRgb>
     widget->setPalette(p);
 }
 
-// The list's texts, and as each entry's tip its text when asked for.
+// The list's entries: their number and how each one's text is made, and as
+// each entry's tip its text when asked for.
 class TListBox::TEntries final : public QAbstractListModel {
 public:
     explicit TEntries(QObject* parent) : QAbstractListModel(parent) {}
 
-    void SetTexts(const QStringList& texts) {
+    void SetTexts(int count, std::function<QString(int)> text) {
         beginResetModel();
-        texts_ = texts;
+        count_ = count;
+        text_ = std::move(text);
         endResetModel();
     }
     void SetTextTips(bool on) { tips_ = on; }
-    const QStringList& Texts() const { return texts_; }
+    int Count() const { return count_; }
+    QString Text(int row) const { return row >= 0 && row < count_ ? text_(row) : QString(); }
 
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(texts_.size());
-    }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= texts_.size())
+        if (!index.isValid())
             return {};
         if (role == Qt::DisplayRole || (tips_ && role == Qt::ToolTipRole))
-            return texts_.at(index.row());
+            return Text(index.row());
         return {};
     }
 
 private:
-    QStringList texts_;
+    int count_ = 0;
+    std::function<QString(int)> text_;
     bool tips_ = false;
 };
 
@@ -89,20 +91,22 @@ TListBox::TListBox(QWidget* parent, const QString& name, const QRect& place, int
 }
 
 void TListBox::SetItems(const QStringList& items) {
+    SetItems(static_cast<int>(items.size()), [items](int row) { return items.at(row); });
+}
+
+void TListBox::SetItems(int count, std::function<QString(int row)> text) {
     const bool was = fromCode_;
     fromCode_ = true;
-    entries_->SetTexts(items);
+    entries_->SetTexts(count, std::move(text));
     setCurrentRow(-1);
     fromCode_ = was;
 }
 
 void TListBox::SetTextTips(bool on) { entries_->SetTextTips(on); }
 
-int TListBox::Count() const { return static_cast<int>(entries_->Texts().size()); }
+int TListBox::Count() const { return entries_->Count(); }
 
-QString TListBox::Item(int index) const {
-    return index >= 0 && index < Count() ? entries_->Texts().at(index) : QString();
-}
+QString TListBox::Item(int index) const { return entries_->Text(index); }
 
 int TListBox::currentRow() const { return currentIndex().row(); }
 

@@ -42,14 +42,17 @@ void SetColours(QWidget* widget, QRgb text, TextRoles roles = TextRoles::All,
 using TNotifyEvent = std::function<void(QObject* sender)>;
 
 // A single-selection list of text entries, rows of a fixed height. The
-// entries are held as one list of texts, shown by a view that asks for the
-// rows it draws: no object per entry (the year list has 1400).
+// entries are one list of texts, or made from their row when asked for, and
+// shown by a view that asks for the rows it draws: nothing is held per entry
+// (the year list has 1400).
 class TListBox : public QListView {
     Q_OBJECT
 public:
     TListBox(QWidget* parent, const QString& name, const QRect& place, int rowHeight);
 
     void SetItems(const QStringList& items);
+    // count entries, the text of each made from its row.
+    void SetItems(int count, std::function<QString(int row)> text);
     // Every entry's tip is its whole text, for entries longer than the list is wide.
     void SetTextTips(bool on);
     int Count() const;

@@ -7,23 +7,21 @@ namespace {
 using namespace orbelin;
 
 TEST(CoordinateLists, EntriesCarryTheirHemisphere) {
-    const QStringList lat = LatitudeEntries();
-    ASSERT_EQ(lat.size(), 180);
-    EXPECT_EQ(lat[0], "89°N");
-    EXPECT_EQ(lat[59], "30°N");
-    EXPECT_EQ(lat[89], "00°N");
-    EXPECT_EQ(lat[90], "00°S");
-    EXPECT_EQ(lat[99], "09°S");
-    EXPECT_EQ(lat[179], "89°S");
-    const QStringList lon = LongitudeEntries();
-    ASSERT_EQ(lon.size(), 362);
-    EXPECT_EQ(lon[0], "180°V");
-    EXPECT_EQ(lon[180], "00°V");
-    EXPECT_EQ(lon[181], "00°Ö");
-    EXPECT_EQ(lon[199], "18°Ö");
-    EXPECT_EQ(lon[361], "180°Ö");
-    EXPECT_EQ(TwoDigitEntries(60).last(), "59");
-    EXPECT_EQ(TwoDigitEntries(100)[5], "05");
+    EXPECT_EQ(kLatitudeEntryCount, 180);
+    EXPECT_EQ(LatitudeEntry(0), "89°N");
+    EXPECT_EQ(LatitudeEntry(59), "30°N");
+    EXPECT_EQ(LatitudeEntry(89), "00°N");
+    EXPECT_EQ(LatitudeEntry(90), "00°S");
+    EXPECT_EQ(LatitudeEntry(99), "09°S");
+    EXPECT_EQ(LatitudeEntry(179), "89°S");
+    EXPECT_EQ(kLongitudeEntryCount, 362);
+    EXPECT_EQ(LongitudeEntry(0), "180°V");
+    EXPECT_EQ(LongitudeEntry(180), "00°V");
+    EXPECT_EQ(LongitudeEntry(181), "00°Ö");
+    EXPECT_EQ(LongitudeEntry(199), "18°Ö");
+    EXPECT_EQ(LongitudeEntry(361), "180°Ö");
+    EXPECT_EQ(TwoDigitEntry(59), "59");
+    EXPECT_EQ(TwoDigitEntry(5), "05");
 }
 
 TEST(CoordinateLists, DegreesOfEntries) {
