@@ -8,20 +8,20 @@ using namespace orbelin;
 
 TEST(CoordinateLists, EntriesCarryTheirHemisphere) {
     EXPECT_EQ(kLatitudeEntryCount, 180);
-    EXPECT_EQ(LatitudeEntry(0), "89°N");
-    EXPECT_EQ(LatitudeEntry(59), "30°N");
-    EXPECT_EQ(LatitudeEntry(89), "00°N");
-    EXPECT_EQ(LatitudeEntry(90), "00°S");
-    EXPECT_EQ(LatitudeEntry(99), "09°S");
-    EXPECT_EQ(LatitudeEntry(179), "89°S");
     EXPECT_EQ(kLongitudeEntryCount, 362);
-    EXPECT_EQ(LongitudeEntry(0), "180°V");
-    EXPECT_EQ(LongitudeEntry(180), "00°V");
-    EXPECT_EQ(LongitudeEntry(181), "00°Ö");
-    EXPECT_EQ(LongitudeEntry(199), "18°Ö");
-    EXPECT_EQ(LongitudeEntry(361), "180°Ö");
-    EXPECT_EQ(TwoDigitEntry(59), "59");
-    EXPECT_EQ(TwoDigitEntry(5), "05");
+    const struct {
+        QString (*entry)(int);
+        int index;
+        const char* text;
+    } cases[] = {
+        {LatitudeEntry, 0, "89°N"},     {LatitudeEntry, 59, "30°N"},   {LatitudeEntry, 89, "00°N"},
+        {LatitudeEntry, 90, "00°S"},    {LatitudeEntry, 99, "09°S"},   {LatitudeEntry, 179, "89°S"},
+        {LongitudeEntry, 0, "180°V"},   {LongitudeEntry, 180, "00°V"}, {LongitudeEntry, 181, "00°Ö"},
+        {LongitudeEntry, 199, "18°Ö"},  {LongitudeEntry, 361, "180°Ö"}, {TwoDigitEntry, 5, "05"},
+        {TwoDigitEntry, 59, "59"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.entry(c.index), QString::fromUtf8(c.text)) << c.index;
 }
 
 TEST(CoordinateLists, DegreesOfEntries) {
