@@ -474,6 +474,11 @@ TEST(Assets, UnpackingHandsThePackedPagesBack) {
         hi = std::max(hi, reinterpret_cast<std::uintptr_t>(resource.data()) +
                               static_cast<std::uintptr_t>(resource.size()));
     }
+    // Without the page map the pages are kept, and there is nothing to see.
+    const int probe = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (probe < 0)
+        GTEST_SKIP() << "no /proc/self/pagemap";
+    close(probe);
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t begin = (lo + page - 1) / page * page, end = hi / page * page;
     ASSERT_GT(end - begin, 28 * page);
