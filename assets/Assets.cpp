@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -86,7 +85,7 @@ public:
 
     void Release() const {
 #if defined(__linux__)
-        if (begin_ < end_ && UnchangedFilePages())
+        if (releasable_)
             madvise(reinterpret_cast<void*>(begin_), end_ - begin_, MADV_DONTNEED);
 #endif
     }
@@ -107,6 +106,7 @@ private:
         page_ = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
         begin_ = (lo + page_ - 1) / page_ * page_;
         end_ = hi / page_ * page_;
+        releasable_ = begin_ < end_ && UnchangedFilePages();
 #endif
     }
 
@@ -114,7 +114,9 @@ private:
     // Handing back pages of a private mapping drops what was written to them,
     // and the file's bytes come back instead. Resource data is never written,
     // but where it lies is the toolkit's business: only when every mapped page
-    // of the run is the file's own page, unchanged, are the pages let go.
+    // of the run (the look at each picture above mapped some) is the file's
+    // own page, unchanged, are the pages let go. Data that is never written
+    // stays so, and one look suffices.
     bool UnchangedFilePages() const {
         const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
         if (fd < 0)
@@ -132,6 +134,7 @@ private:
 #endif
 
     std::uintptr_t page_ = 0, begin_ = 0, end_ = 0;
+    bool releasable_ = false;
 };
 
 QImage RawPicture(const QString& name) {
