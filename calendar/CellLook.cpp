@@ -12,12 +12,6 @@ namespace {
 
 double Today() { return DatePart(platform::services().clock->Now()); }
 
-// The date (year, month, day), 0 when it cannot be encoded.
-TDateTime DateOf(int year, int month, int day) {
-    TDateTime d = 0;
-    return TryEncodeDate(year, month, day, d) ? d : 0;
-}
-
 } // namespace
 
 QString TNKCalendar::GetCellText(int col, int row) const {

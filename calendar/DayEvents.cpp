@@ -22,18 +22,6 @@ const std::vector<TDateTime>& TLocalEvents::All(TEventKind kind) const {
     }
 }
 
-TDateTime CalendarDateTime(long double instant) {
-    if (instant >= 0)
-        return static_cast<TDateTime>(instant);
-    double day = static_cast<double>(std::floor(instant));
-    double time = static_cast<double>(instant - day);
-    if (time >= 1) { // rounded up to the next midnight
-        day += 1;
-        time = 0;
-    }
-    return NKUtils::ComposeDateTime(day, time);
-}
-
 long double ContinuousInstant(TDateTime dt) {
     return static_cast<long double>(NKUtils::DatePart(dt)) + NKUtils::TimePart(dt);
 }

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace NKDayEvents {
@@ -87,12 +86,9 @@ TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, d
 TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
                             const TZone& zone);
 
-// A continuous instant (days since 1899-12-30 00:00 counted forward throughout)
-// as the program's date-time, whose day part is the day and whose fraction,
-// taken positive, the time of day.
-TDateTime CalendarDateTime(long double instant);
-
-// The program's date-time as a continuous instant (the inverse of CalendarDateTime).
+// The program's date-time (its day part the day, its fraction, taken
+// positive, the time of day) as a continuous instant: days since 1899-12-30
+// 00:00 counted forward throughout.
 long double ContinuousInstant(TDateTime dt);
 
 // The values of the last N keys asked for; a new key replaces the oldest.

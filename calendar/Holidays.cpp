@@ -50,12 +50,6 @@ const char* const kSpecialDayNames[26] = {
     "Totensonntag",    "Volkstrauertag",
 };
 
-// The date (year, month, day), 0 when it cannot be encoded.
-TDateTime DateOf(int year, int month, int day) {
-    TDateTime d = 0;
-    return TryEncodeDate(year, month, day, d) ? d : 0;
-}
-
 // The regions a rule holds in: every region (gsNone too), or the ones listed.
 class TRegions {
 public:

@@ -6,9 +6,7 @@
 #include <QDataStream>
 #include <QResizeEvent>
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 using namespace NKUtils;
 using TimeFunc::TDateTime;
@@ -19,12 +17,6 @@ namespace {
 constexpr long double kKmPerAu = TimeFunc::detail::kAstronomicalUnitKm;
 
 TDateTime Now() { return platform::services().clock->Now(); }
-
-// The date (year, month, day), 0 when it cannot be encoded.
-TDateTime DateOf(int year, int month, int day) {
-    TDateTime d = 0;
-    return TryEncodeDate(year, month, day, d) ? d : 0;
-}
 
 } // namespace
 
@@ -105,8 +97,7 @@ TNKCalendar::TNKCalendar(QWidget* parent, THeld) : platform::TCustomGrid(parent)
     resize(192, 115);
     ApplySizeRule(size());
     SelectedDate_ = Now();
-    YearChanged();
-    FillSeasonDays();
+    YearChanged(); // fills the season days
     Recalculate(0);
 }
 
@@ -392,14 +383,6 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
     const TGridCell cell = CellOfDay(d, FirstDayOffset_);
     MoveCurrent(cell.Col, cell.Row);
     update();
-}
-
-void TNKCalendar::FillMoonData(TDateTime date, double timeZone) {
-    FillMoonData(date, NKDayEvents::TFixedZone::OfHours(timeZone));
-}
-
-void TNKCalendar::FillSunData(TDateTime date, double timeZone) {
-    FillSunData(date, NKDayEvents::TFixedZone::OfHours(timeZone));
 }
 
 // The engine is asked here, in FillSunData, LocalDayEventsOf and SunTwilight

@@ -324,8 +324,6 @@ protected:
     // Recalculate(0), Change, then MonthChanged and YearChanged where flagged.
     void FinishDateChange(bool monthChanged, bool yearChanged);
     void FillSeasonDays();
-    void FillMoonData(TDateTime date, double timeZone);
-    void FillSunData(TDateTime date, double timeZone);
     void FillMoonData(TDateTime date, const NKDayEvents::TZone& zone);
     void FillSunData(TDateTime date, const NKDayEvents::TZone& zone);
     void DrawButtonFace(platform::TCanvas& canvas, const QRect& rect, bool pushed);

@@ -52,6 +52,11 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
     return true;
 }
 
+TDateTime DateOf(int year, int month, int day) {
+    TDateTime d = 0;
+    return TryEncodeDate(year, month, day, d) ? d : 0;
+}
+
 double DatePart(TDateTime dt) { return std::trunc(dt); }
 
 double TimePart(TDateTime dt) { return std::fabs(dt - std::trunc(dt)); }

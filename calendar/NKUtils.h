@@ -25,6 +25,8 @@ bool IsLeapYear(int year); // Gregorian rule
 // The date of (year, month, day) as a whole day number; false (and date untouched)
 // when the combination is no valid date or lies outside kMinYear..kMaxYear.
 bool TryEncodeDate(int year, int month, int day, TDateTime& date);
+// The same date, 0 when it cannot be encoded.
+TDateTime DateOf(int year, int month, int day);
 // The calendar date of the day of dt; false when dt is not finite or its day
 // lies outside kMinYear..kMaxYear (the outputs are then untouched).
 bool DecodeDate(TDateTime dt, int& year, int& month, int& day);
