@@ -31,15 +31,15 @@ long double TZone::UtOf(long double local) const {
     // change of the clocks near it; each that maps back onto itself is a
     // reading of the wall time.
     const long double before = OffsetAt(local - 1), after = OffsetAt(local + 1);
+    if (before == after) // no change of the clocks near it
+        return local - before;
     const bool beforeHolds = OffsetAt(local - before) == before;
     const bool afterHolds = OffsetAt(local - after) == after;
     if (beforeHolds && afterHolds)
         return local - std::max(before, after); // shown twice: the first showing
     if (afterHolds && !beforeHolds)
         return local - after;
-    if (beforeHolds)
-        return local - before;
-    // Skipped by the clocks: read in the offset before the change.
+    // Read in the offset before the change, also where the clocks skipped it.
     return local - before;
 }
 
@@ -59,7 +59,11 @@ TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, d
 
 TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
                             const TZone& zone) {
-    const TUtInterval ut = zone.DayInUt(localDay);
+    return LocalDayEvents(utEvents, localDay, zone, zone.DayInUt(localDay));
+}
+
+TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
+                            const TZone& zone, const TUtInterval& ut) {
     TLocalEvents e;
     for (const TimeFunc::TBodyEvent& event : utEvents) {
         const TDateTime instant = event.Instant;

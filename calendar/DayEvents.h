@@ -85,6 +85,9 @@ TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, d
 // the offset in force at its instant.
 TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
                             const TZone& zone);
+// The same, the local day's stretch of UT (zone.DayInUt(localDay)) known.
+TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
+                            const TZone& zone, const TUtInterval& ut);
 
 // The program's date-time (its day part the day, its fraction, taken
 // positive, the time of day) as a continuous instant: days since 1899-12-30

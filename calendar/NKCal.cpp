@@ -371,10 +371,14 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
     }
     ZodiacSign_ = ZodiacOf(SelectedDate_);
     if (CalendarOptions_.Contains(coCalcAstroData)) {
-        FillMoonData(SelectedDate_, *zone);
-        FillSunData(SelectedDate_, *zone);
+        TLocalDay day;
+        day.Day = DatePart(SelectedDate_);
+        day.Ut = zone->DayInUt(day.Day);
+        day.At = static_cast<TDateTime>(zone->UtOf(NKDayEvents::ContinuousInstant(SelectedDate_)));
+        FillMoonData(day, *zone);
+        FillSunData(day, *zone);
         RecordZone_ = std::move(zone);
-        RecordDay_ = DatePart(SelectedDate_);
+        RecordDay_ = day;
         TwilightKnown_ = false;
     }
 
@@ -390,11 +394,10 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
 // its instant, converted to UT, and the illuminated fraction at 00:00 of the
 // local day. The rise, set and transit shown are those found in the local day
 // itself, from its 00:00 to the next day's in UT.
-void TNKCalendar::FillMoonData(TDateTime date, const NKDayEvents::TZone& zone) {
+void TNKCalendar::FillMoonData(const TLocalDay& local, const NKDayEvents::TZone& zone) {
     using namespace TimeFunc;
-    const double day = DatePart(date);
-    MoonDistance_ = CalcMoonDistance(
-        static_cast<TDateTime>(zone.UtOf(NKDayEvents::ContinuousInstant(date))));
+    const double day = local.Day;
+    MoonDistance_ = CalcMoonDistance(local.At);
     const long double prev = MinIlluminationOf(day - 1);
     const long double cur = MinIlluminationOf(day);
     const long double next = MinIlluminationOf(day + 1);
@@ -402,24 +405,22 @@ void TNKCalendar::FillMoonData(TDateTime date, const NKDayEvents::TZone& zone) {
         MoonPhase_ = next > cur ? 0 : 3;
     else
         MoonPhase_ = next >= cur ? 1 : 2;
-    MoonEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, zone).Moon, day, zone);
-    MoonIllumination_ = CalcMoonIllumination(zone.DayInUt(day).Start);
+    MoonEvents_ =
+        NKDayEvents::LocalDayEvents(LocalDayEventsOf(local.Ut).Moon, day, zone, local.Ut);
+    MoonIllumination_ = CalcMoonIllumination(local.Ut.Start);
 }
 
-void TNKCalendar::FillSunData(TDateTime date, const NKDayEvents::TZone& zone) {
+void TNKCalendar::FillSunData(const TLocalDay& local, const NKDayEvents::TZone& zone) {
     using namespace TimeFunc;
-    SunDistance_ = CalcSunDistance(static_cast<TDateTime>(
-                       zone.UtOf(NKDayEvents::ContinuousInstant(date)))) *
-                   kKmPerAu;
-    const double day = DatePart(date);
-    SunEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(day, zone).Sun, day, zone);
+    SunDistance_ = CalcSunDistance(local.At) * kKmPerAu;
+    SunEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(local.Ut).Sun, local.Day, zone,
+                                             local.Ut);
 }
 
 // The events of a local day depend on the place and on the day's stretch of UT;
 // the searches keep the UT days' positions, so that a change of zone or a
 // neighbouring day costs little. A change of place drops the kept days.
-TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day,
-                                                           const NKDayEvents::TZone& zone) {
+TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(const NKDayEvents::TUtInterval& ut) {
     if (EventsLatitude_ != Latitude_ || EventsLongitude_ != Longitude_) {
         RiseSetDaysComputed_ += MoonSearch_.DaysSampled();
         MoonSearch_.Clear();
@@ -428,7 +429,6 @@ TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(double day,
         EventsLatitude_ = Latitude_;
         EventsLongitude_ = Longitude_;
     }
-    const NKDayEvents::TUtInterval ut = zone.DayInUt(day);
     const TIntervalKey key{ut.Start, ut.End};
     if (TIntervalEvents* known = RecentIntervals_.Find(key))
         return *known;
@@ -444,31 +444,25 @@ const NKDayEvents::TLocalEvents& TNKCalendar::SunTwilight(int depth) {
     if (depth < 0 || depth >= kTwilightDepths || !RecordZone_)
         return none;
     if (!TwilightKnown_) {
-        TIntervalEvents& e = LocalDayEventsOf(RecordDay_, *RecordZone_);
+        const NKDayEvents::TUtInterval& ut = RecordDay_.Ut;
+        TIntervalEvents& e = LocalDayEventsOf(ut);
         if (!e.HasTwilight) {
-            const NKDayEvents::TUtInterval ut = RecordZone_->DayInUt(RecordDay_);
             const long double lat = Latitude_, lon = Longitude_;
-            for (int k = 0; k < kTwilightDepths; ++k) {
-                // The Sun's samples serve every place; only their number is bounded.
-                TimeFunc::TEventSearch& search = TwilightSearch_[static_cast<std::size_t>(k)];
-                if (search.DaysSampled() > kTwilightDaysKept) {
-                    TwilightDaysComputed_ += search.DaysSampled();
-                    search.Clear();
-                }
-                e.Twilight[static_cast<std::size_t>(k)] = search.Events(ut.Start, ut.End, lat, lon);
-            }
+            for (int k = 0; k < kTwilightDepths; ++k)
+                e.Twilight[static_cast<std::size_t>(k)] =
+                    TwilightSearch_[static_cast<std::size_t>(k)].Events(ut.Start, ut.End, lat, lon);
             e.HasTwilight = true;
         }
         for (int k = 0; k < kTwilightDepths; ++k)
             Twilight_[static_cast<std::size_t>(k)] = NKDayEvents::LocalDayEvents(
-                e.Twilight[static_cast<std::size_t>(k)], RecordDay_, *RecordZone_);
+                e.Twilight[static_cast<std::size_t>(k)], RecordDay_.Day, *RecordZone_, ut);
         TwilightKnown_ = true;
     }
     return Twilight_[static_cast<std::size_t>(depth)];
 }
 
 int TNKCalendar::TwilightDaysComputed() const {
-    int n = TwilightDaysComputed_;
+    int n = 0;
     for (const TimeFunc::TEventSearch& search : TwilightSearch_)
         n += search.DaysSampled();
     return n;

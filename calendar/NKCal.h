@@ -324,8 +324,15 @@ protected:
     // Recalculate(0), Change, then MonthChanged and YearChanged where flagged.
     void FinishDateChange(bool monthChanged, bool yearChanged);
     void FillSeasonDays();
-    void FillMoonData(TDateTime date, const NKDayEvents::TZone& zone);
-    void FillSunData(TDateTime date, const NKDayEvents::TZone& zone);
+    // The selected date in a zone: its local day, the day's stretch of UT and
+    // the selected date-time as a UT instant.
+    struct TLocalDay {
+        double Day = 0;
+        NKDayEvents::TUtInterval Ut;
+        TDateTime At = 0;
+    };
+    void FillMoonData(const TLocalDay& day, const NKDayEvents::TZone& zone);
+    void FillSunData(const TLocalDay& day, const NKDayEvents::TZone& zone);
     void DrawButtonFace(platform::TCanvas& canvas, const QRect& rect, bool pushed);
 
     bool SelectCell(int col, int row) override;
@@ -351,9 +358,9 @@ private:
         TDateTime Start = 0, End = 0;
         friend bool operator==(const TIntervalKey&, const TIntervalKey&) = default;
     };
-    // The events of local day `day` of a zone at the current place, kept by
-    // their stretch of UT.
-    TIntervalEvents& LocalDayEventsOf(double day, const NKDayEvents::TZone& zone);
+    // The events of a local day's stretch of UT at the current place, kept by
+    // that stretch.
+    TIntervalEvents& LocalDayEventsOf(const NKDayEvents::TUtInterval& ut);
     // DailyMinIllumination of a day, kept for the last few days asked.
     long double MinIlluminationOf(double day);
 
@@ -401,13 +408,11 @@ private:
         TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(0))),
         TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(1))),
         TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(2)))};
-    // The twilight searches keep their UT days across changes of place, up to
-    // about a year and a half of days each.
-    static constexpr int kTwilightDaysKept = 550;
-    int TwilightDaysComputed_ = 0; // UT days of the twilight searches dropped before
+    // The twilight searches keep their UT days across changes of place (the
+    // Sun's samples serve every place; the search bounds how many it keeps).
     // The zone and local day of the record, for the twilight asked later.
     std::shared_ptr<const NKDayEvents::TZone> RecordZone_;
-    double RecordDay_ = 0;
+    TLocalDay RecordDay_;
     std::array<NKDayEvents::TLocalEvents, kTwilightDepths> Twilight_;
     bool TwilightKnown_ = false;
     NKDayEvents::TRecentDays<TIntervalEvents, 4, TIntervalKey> RecentIntervals_;
