@@ -10,7 +10,6 @@ namespace TimeFunc::detail {
 
 inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
 inline constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
-inline constexpr long double kInv180 = 1.0L / 180.0L;
 inline constexpr long double kInvPi = 1.0L / kPi;
 inline constexpr long double kInv360 = 1.0L / 360.0L;
 inline constexpr long double kInv3600 = 1.0L / 3600.0L;
@@ -24,6 +23,8 @@ inline constexpr long double kDateTimeOf2000Jan1 = 36526.0L;
 // The engine's astronomical unit in kilometres, and its reciprocal.
 inline constexpr long double kAstronomicalUnitKm = 149597869.0L;
 inline constexpr long double kInvAstronomicalUnitKm = 1.0L / kAstronomicalUnitKm;
+// The solar parallax, 8.794", in degrees: the parallax of a body at 1 AU.
+inline constexpr long double kSolarParallax = 0.002442777777777777778L;
 
 // The longitude of the ascending node of the Moon's mean orbit on the ecliptic,
 // degrees, not reduced; t in Julian centuries from J2000.0 (Meeus chapter 22).

@@ -14,9 +14,6 @@ using namespace detail;
 
 namespace {
 
-// The solar parallax, 8.794", in degrees: the parallax of a body at 1 AU.
-constexpr long double kSolarParallax = 0.002442777777777777778L;
-
 // Samples per UT day (intervals): the Moon's at 0, 6, 12, 18 and 24 h; the
 // Sun's, whose place bends far less over a day, at 0, 12 and 24 h.
 constexpr int kMaxIntervals = 4;
@@ -317,27 +314,15 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
     const double phi = static_cast<double>(latitude * (kPi / 180.0));
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     const double lon = static_cast<double>(longitude);
-    const auto hourAngle = [&](double t) { // in [0, 360)
-        double h = ValueAt(t).H - lon;
-        h -= 360.0 * std::floor(h * (1.0 / 360.0));
-        if (h >= 360.0) h -= 360.0;
-        if (h < 0.0) h += 360.0;
-        return static_cast<double>(h);
-    };
-    const auto f = [&](double t) {
+    const auto hourAngle = [&](double t) { return NormalizeAngle(ValueAt(t).H - lon); };
+    // The altitude above the threshold, degrees.
+    const auto altitudeOf = [&](const TMotion& m) {
         constexpr double kRad = static_cast<double>(kPi / 180.0L);
-        const TMotion m = ValueAt(t);
         const double h = (m.H - lon) * kRad, d = m.D * kRad;
         const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
         return std::asin(std::clamp(x, -1.0, 1.0)) / kRad - m.T;
     };
-
-    const auto altitudeOf = [&](const TMotion& m) {
-        constexpr double kR = static_cast<double>(kPi / 180.0L);
-        const double h = (m.H - lon) * kR, d = m.D * kR;
-        const double x = sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(h);
-        return std::asin(std::clamp(x, -1.0, 1.0)) / kR - m.T;
-    };
+    const auto f = [&](double t) { return altitudeOf(ValueAt(t)); };
 
     // The same with its rate per day, from the rates of the hour angle, the
     // declination and the threshold.

@@ -129,9 +129,6 @@ public:
     // Drops the kept samples (and restarts DaysSampled).
     void Clear();
 
-    TBody Body() const { return body_; }
-    const THorizon& Horizon() const { return horizon_; }
-
     // The place at an instant as the search uses it.
     struct TState {
         long double HourAngleBase; // apparent sidereal time minus right ascension, degrees

@@ -143,6 +143,8 @@ void MoonPosition(TBodyPosition& p, TDateTime dt) {
 }
 
 long double CalcMoonDistance(TDateTime dt) {
+    if (const TBodyPosition* known = recentMoon.Find(dt))
+        return known->Distance;
     // The distance terms of MoonPosition alone, in the same order.
     const TLunarArguments x(CenturiesOf(dt));
     double sumR = 0.0;

@@ -39,8 +39,6 @@ constexpr long double kLatest = 2.0L;
 constexpr long double kPolarRatioSquared = 0.9933056213348961L;
 constexpr long double kPolarRatio = 0.99664719L;
 constexpr long double kInvEquatorialRadius = 1.0L / 6378140.0L;
-// The solar parallax, 8.794", in degrees: the parallax of a body at 1 AU.
-constexpr long double kSolarParallax = 0.002442777777777777778L;
 
 constexpr int kFloatingPointFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
