@@ -80,7 +80,11 @@ QStringList PhaseLines(int year, int month, double zoneOffset, TMoonPhase phase)
 }
 
 QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TMoonPhase phase) {
-    QStringList lines;
+    return MonthPhaseLines(year, month, zoneHours)[phase];
+}
+
+std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours) {
+    std::array<QStringList, 4> lines;
     TDateTime first = 0, next = 0;
     const int nextYear = month == 12 ? year + 1 : year;
     const int nextMonth = month == 12 ? 1 : month + 1;
@@ -92,13 +96,14 @@ QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TMoonP
         // rounding to the minute decide at its edges.
         for (const TimeFunc::TMoonPhaseInstant& p : TimeFunc::CalcMoonPhases(first - 2, next + 1)) {
             LocalTime t;
-            if (p.Phase != phase || !Decode(LocalMinute(p.Instant, zoneHours(p.Instant)), t) ||
-                t.year != year || t.month != month)
+            if (!Decode(LocalMinute(p.Instant, zoneHours(p.Instant)), t) || t.year != year ||
+                t.month != month)
                 continue;
-            lines << PhaseName(phase) + QLatin1Char(' ') + LocalPhaseTime(p.Instant, zoneHours, true);
+            lines.at(p.Phase) << PhaseName(p.Phase) + QLatin1Char(' ') +
+                                     LocalPhaseTime(p.Instant, zoneHours, true);
         }
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {
-        lines.clear();
+        lines = {};
     }
     return lines;
 }

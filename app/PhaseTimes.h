@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 namespace orbelin {
@@ -36,6 +37,8 @@ QString LocalPhaseTime(TimeFunc::TDateTime ut, const ZoneHoursAt& zoneHours, boo
 QStringList PhaseLines(int year, int month, double zoneOffset, TimeFunc::TMoonPhase phase);
 // The same in a zone whose offset changes: each phase in the offset in force at it.
 QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TimeFunc::TMoonPhase phase);
+// The lines of all four kinds at once, indexed by TMoonPhase.
+std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours);
 
 // The notification-area tip for a day: "Orbelin", then on a second line the
 // illuminated percentage and the next new or full moon after the local day's

@@ -46,8 +46,9 @@ void TForm1::ShowPhaseTimes() {
         zoneHours = [zone = systemZone](TDateTime ut) {
             return static_cast<double>(zone->OffsetAt(ut) * 24);
         };
+    const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, zoneHours);
     for (const auto& r : rows) {
-        const QString tip = orbelin::PhaseLines(d.year, d.month, zoneHours, r.phase).join(QLatin1Char('\n'));
+        const QString tip = lines.at(r.phase).join(QLatin1Char('\n'));
         for (QLabel* label : r.row)
             label->setToolTip(tip);
     }
