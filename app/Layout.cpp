@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPaintEvent>
@@ -22,7 +23,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <optional>
 
 using orbelin::TListBox;
 using orbelin::TMapPicture;
@@ -75,16 +75,20 @@ QLabel* makeRightLabel(QWidget* parent, const QString& name, int right, int y,
     return l;
 }
 
-// A fixed picture from the program's resources.
-QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place,
-                    const QString& resource) {
+// A fixed picture.
+QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place, const QPixmap& pm) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setGeometry(place);
-    const QPixmap pm = orbelin::resources::Load(resource);
     if (!pm.isNull())
         l->setPixmap(pm);
     return l;
+}
+
+// A fixed picture from the program's resources.
+QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place,
+                    const QString& resource) {
+    return makePicture(parent, name, place, orbelin::resources::Load(resource));
 }
 
 // White bold text on black; the box itself white with a black tick.
@@ -431,8 +435,14 @@ void TForm1::BuildMap() {
         {&TForm1::prickupp, "prickupp", {181, 27, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
         {&TForm1::prickner, "prickner", {181, 36, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
     };
-    for (const auto& p : pictures)
-        this->*p.picture = makePicture(Panelmap, QString::fromLatin1(p.name), p.place, p.resource);
+    // Each picture serves two lines or rays, and is decoded once for both.
+    QHash<QString, QPixmap> decoded;
+    for (const auto& p : pictures) {
+        auto known = decoded.constFind(p.resource);
+        if (known == decoded.constEnd())
+            known = decoded.insert(p.resource, orbelin::resources::Load(p.resource));
+        this->*p.picture = makePicture(Panelmap, QString::fromLatin1(p.name), p.place, *known);
+    }
     // The cross-hair shows only while the pointer moves over the map.
     for (QLabel* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
         line->hide();

@@ -60,12 +60,12 @@ private:
 } // namespace
 
 QPixmap Load(const QString& name) {
-    a::InitResources();
-    if (!a::HasPicture(name))
+    const QImage picture = a::Picture(name);
+    if (picture.isNull())
         return {};
     ++decodes()[name];
     // A picture in the program's native pixel format becomes a pixmap without a copy.
-    return QPixmap::fromImage(a::Picture(name));
+    return QPixmap::fromImage(picture);
 }
 
 QIcon IconOf(const QString& name) {

@@ -15,7 +15,6 @@
 #include "app/Resources.h"
 #include "app/Restart.h"
 #include "components/TrayIcon.h"
-#include "platform/NotifyIcon.h"
 #include "platform/TaskBar.h"
 
 #include <QAction>
@@ -51,7 +50,8 @@ void TForm1::BuildTrayPresence() {
     Traymoon->SetHint(QStringLiteral("Orbelin"));
     Traymoon->SetShowHint(true);
     Traymoon->SetIconVisible(true);
-    Traymoon->SetIcon(orbelin::resources::IconOf(QString::fromLatin1(orbelin::assets::kProgramIcon32)));
+    // The program's icon, the window's own: one decode serves both.
+    Traymoon->SetIcon(windowIcon());
     Traymoon->SetPopupMenu(PopupMenu1);
     Traymoon->SetLeftPopup(true);
     Traymoon->SetStartMinimized(true);

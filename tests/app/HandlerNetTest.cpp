@@ -5,7 +5,6 @@
 
 #include "app/Places.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 
 #include <gtest/gtest-spi.h>
