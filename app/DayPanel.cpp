@@ -155,6 +155,8 @@ void TForm1::CheckfiskeClick() {
 }
 
 void TForm1::ButtonweekClick() {
+    // The calendar's own recomputation in UT is held for the one in the zone.
+    NKCalendar->BeginUpdate();
     if (NKCalendar->StartOfWeek() == dowMonday) {
         NKCalendar->SetStartOfWeek(dowSunday);
         Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("0"));
@@ -162,7 +164,7 @@ void TForm1::ButtonweekClick() {
         NKCalendar->SetStartOfWeek(dowMonday);
         Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("1"));
     }
-    // The calendar recomputed its day in UT; the Moon view reads it again on
-    // a click on the selected day.
+    // The Moon view reads the day again on a click on the selected day.
     RecalculateDay();
+    NKCalendar->EndUpdate();
 }
