@@ -3,6 +3,8 @@
 // them over its phase-date rows.
 #include "WindowFixture.h"
 
+#include "../astro/AstroTest.h"
+
 #include "app/Places.h"
 
 #include "app/PhaseTimes.h"
@@ -18,12 +20,7 @@ namespace {
 using namespace testing_window;
 using namespace TimeFunc;
 
-// The date-time of a UT instant (continuous days since 1899-12-30 00:00).
-double ut(int year, int month, int day, int hour, int minute, double second = 0) {
-    TDateTime date = 0;
-    EXPECT_TRUE(NKUtils::TryEncodeDate(year, month, day, date));
-    return date + (hour * 3600 + minute * 60 + second) / 86400.0;
-}
+using astrotest::DateTime; // of a UT instant
 
 TEST(PhaseTimes, LocalTimeRoundsToTheMinuteInTheZone) {
     const struct {
@@ -31,25 +28,25 @@ TEST(PhaseTimes, LocalTimeRoundsToTheMinuteInTheZone) {
         bool withYear;
         const char* text;
     } cases[] = {
-        {ut(2026, 12, 24, 1, 29, 23), 1.0, true, "24 dec 2026 02:29"},
-        {ut(2026, 12, 24, 1, 29, 23), 1.0, false, "24 dec 02:29"},
-        {ut(2026, 12, 24, 1, 29, 30), 0.0, false, "24 dec 01:30"}, // half a minute rounds up
-        {ut(2026, 12, 31, 22, 59, 40), 1.0, true, "1 jan 2027 00:00"}, // into the next year
-        {ut(2016, 10, 1, 0, 13), -1.0, true, "30 sep 2016 23:13"},     // back a day west
-        {ut(2016, 10, 1, 0, 13), 5.5, true, "1 okt 2016 05:43"},       // a half-hour zone
-        {ut(1750, 3, 2, 23, 50), 13.5, true, "3 mar 1750 13:20"},     // before 1899-12-30
-        {ut(2026, 1, 5, 3, 4), 0.0, true, "5 jan 2026 03:04"},
-        {ut(2026, 2, 5, 3, 4), 0.0, false, "5 feb 03:04"},
-        {ut(2026, 3, 5, 3, 4), 0.0, false, "5 mar 03:04"},
-        {ut(2026, 4, 5, 3, 4), 0.0, false, "5 apr 03:04"},
-        {ut(2026, 5, 5, 3, 4), 0.0, false, "5 maj 03:04"},
-        {ut(2026, 6, 5, 3, 4), 0.0, false, "5 jun 03:04"},
-        {ut(2026, 7, 5, 3, 4), 0.0, false, "5 jul 03:04"},
-        {ut(2026, 8, 5, 3, 4), 0.0, false, "5 aug 03:04"},
-        {ut(2026, 9, 5, 3, 4), 0.0, false, "5 sep 03:04"},
-        {ut(2026, 10, 5, 3, 4), 0.0, false, "5 okt 03:04"},
-        {ut(2026, 11, 5, 3, 4), 0.0, false, "5 nov 03:04"},
-        {ut(2026, 12, 5, 3, 4), 0.0, false, "5 dec 03:04"},
+        {DateTime(2026, 12, 24, 1, 29, 23), 1.0, true, "24 dec 2026 02:29"},
+        {DateTime(2026, 12, 24, 1, 29, 23), 1.0, false, "24 dec 02:29"},
+        {DateTime(2026, 12, 24, 1, 29, 30), 0.0, false, "24 dec 01:30"}, // half a minute rounds up
+        {DateTime(2026, 12, 31, 22, 59, 40), 1.0, true, "1 jan 2027 00:00"}, // into the next year
+        {DateTime(2016, 10, 1, 0, 13), -1.0, true, "30 sep 2016 23:13"},     // back a day west
+        {DateTime(2016, 10, 1, 0, 13), 5.5, true, "1 okt 2016 05:43"},       // a half-hour zone
+        {DateTime(1750, 3, 2, 23, 50), 13.5, true, "3 mar 1750 13:20"},     // before 1899-12-30
+        {DateTime(2026, 1, 5, 3, 4), 0.0, true, "5 jan 2026 03:04"},
+        {DateTime(2026, 2, 5, 3, 4), 0.0, false, "5 feb 03:04"},
+        {DateTime(2026, 3, 5, 3, 4), 0.0, false, "5 mar 03:04"},
+        {DateTime(2026, 4, 5, 3, 4), 0.0, false, "5 apr 03:04"},
+        {DateTime(2026, 5, 5, 3, 4), 0.0, false, "5 maj 03:04"},
+        {DateTime(2026, 6, 5, 3, 4), 0.0, false, "5 jun 03:04"},
+        {DateTime(2026, 7, 5, 3, 4), 0.0, false, "5 jul 03:04"},
+        {DateTime(2026, 8, 5, 3, 4), 0.0, false, "5 aug 03:04"},
+        {DateTime(2026, 9, 5, 3, 4), 0.0, false, "5 sep 03:04"},
+        {DateTime(2026, 10, 5, 3, 4), 0.0, false, "5 okt 03:04"},
+        {DateTime(2026, 11, 5, 3, 4), 0.0, false, "5 nov 03:04"},
+        {DateTime(2026, 12, 5, 3, 4), 0.0, false, "5 dec 03:04"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(orbelin::LocalPhaseTime(c.ut, c.zone, c.withYear).toStdString(), c.text)

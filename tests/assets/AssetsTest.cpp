@@ -3,6 +3,7 @@
 // where the Earth has them, and that the window background keeps its texts
 // readable.
 #include "assets/Assets.h"
+#include "assets/RawPicture.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -451,7 +452,7 @@ TEST(Assets, FastFormsHoldThePicturesPixels) {
         const QString raw = QString::fromLatin1(name).replace(":/", ":/raw/").replace(".png", ".rgb32");
         const QResource resource(raw);
         ASSERT_TRUE(resource.isValid()) << raw.toStdString();
-        EXPECT_EQ(Picture(QString::fromLatin1(name)).constBits(), resource.data() + 16) << name;
+        EXPECT_EQ(Picture(QString::fromLatin1(name)).constBits(), resource.data() + sizeof(orbelin::assets::TRawHead)) << name;
     }
     // A picture without a fast form is decoded from its PNG.
     EXPECT_EQ(Picture(QString::fromLatin1(kMarker)).size(), QSize(4, 4));
