@@ -29,5 +29,5 @@ sleep 2 # the tooltip's delay
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$3"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 INNER
-xvfb-run ${XVFB_DISPLAY:+-n "$XVFB_DISPLAY"} -a -s "-screen 0 1024x768x24" sh "$work/shoot.sh" "$program" "$work" "$out"
+xvfb-run $xvfb -s "-screen 0 1024x768x24" sh "$work/shoot.sh" "$program" "$work" "$out"
 echo "$out"

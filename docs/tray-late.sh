@@ -60,4 +60,4 @@ kill "$pid"; wait "$pid" 2>/dev/null || true
 kill "$tray"; wait "$tray" 2>/dev/null || true
 echo "late tray checks passed: icon up in a late and in a restarted notification area, Minimera/Öppna work"
 INNER
-xvfb-run ${XVFB_DISPLAY:+-n "$XVFB_DISPLAY"} -a -s "-screen 0 1024x600x24" sh "$work/late.sh" "$program" "$work"
+xvfb-run $xvfb -s "-screen 0 1024x600x24" sh "$work/late.sh" "$program" "$work"

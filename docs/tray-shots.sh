@@ -67,5 +67,5 @@ if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "Avsluta left the program 
 kill "$tray"; wait "$tray" 2>/dev/null || true
 echo "tray checks passed: icon up, no task-bar entry, menu opens, Minimera/Öppna/Avsluta work"
 INNER
-xvfb-run ${XVFB_DISPLAY:+-n "$XVFB_DISPLAY"} -a -s "-screen 0 1024x600x24" sh "$work/shoot.sh" "$program" "$work" "$out"
+xvfb-run $xvfb -s "-screen 0 1024x600x24" sh "$work/shoot.sh" "$program" "$work" "$out"
 echo "$out/tray-tip.png $out/tray-menu.png $out/help-panel.png"

@@ -50,7 +50,7 @@ while [ "$i" -lt "$3" ]; do
 done
 kill "$tray"
 INNER
-xvfb-run ${XVFB_DISPLAY:+-n "$XVFB_DISPLAY"} -a -s "-screen 0 1024x600x24" sh "$work/quit.sh" "$program" "$work" "$runs" |
+xvfb-run $xvfb -s "-screen 0 1024x600x24" sh "$work/quit.sh" "$program" "$work" "$runs" |
   awk '{ n[$1]++; s[$1] += $2; if ($2 > m[$1]) m[$1] = $2 }
     END { for (w in n) printf "Avsluta by the %s: process gone after %.0f ms on average, %d ms at most (%d runs)\n",
           w, s[w] / n[w], m[w], n[w] }'
