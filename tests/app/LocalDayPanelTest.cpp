@@ -2,6 +2,7 @@
 // PyEphem's local days at Stockholm and New York through the whole window, a
 // change of zone that shows another day's event without new engine work, and
 // the map's apply that labels by the same rule.
+#include "DayPanelText.h"
 #include "WindowFixture.h"
 
 #include "../calendar/LocalDayTable.h"
@@ -16,27 +17,9 @@ namespace {
 using namespace testing_window;
 using namespace localdays;
 
-// Seconds after 00:00 of a "HH:mm:ss" label; -1 for any other text.
-double secondsOf(const QString& text) {
-    const QStringList p = text.split(':');
-    if (p.size() != 3)
-        return -1;
-    return p[0].toInt() * 3600.0 + p[1].toInt() * 60.0 + p[2].toInt();
-}
-
-// The settings lines of a row's place (its degrees and hundredths in the
-// lists) and zone, without summer time.
+// The settings lines of a row's place and zone, without summer time.
 QStringList settingsOf(const LocalDay& row) {
-    const int latDegrees = static_cast<int>(row.latitude);
-    const int lat2 = static_cast<int>(std::lround((row.latitude - latDegrees) * 100));
-    const double east = row.longitude;
-    const int longDegrees = static_cast<int>(std::fabs(east));
-    const int long2 = static_cast<int>(std::lround((std::fabs(east) - longDegrees) * 100));
-    const int long1 = east >= 0 ? 181 + longDegrees : 180 - longDegrees;
-    return {QString::number(89 - latDegrees), QString::number(long1), QString::number(row.zone),
-            QString::number(12 + row.zone),   "0", "0", "0",
-            QString("%1").arg(lat2, 2, 10, QChar('0')), QString("%1").arg(long2, 2, 10, QChar('0')),
-            "1", "0", "0"};
+    return settingsAt(row.latitude, row.longitude, 12 + row.zone, QString::number(row.zone));
 }
 
 TEST_F(WindowTest, DayPanelShowsTheLocalDaysEventsLabelByLabel) {
