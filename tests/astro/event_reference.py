@@ -172,13 +172,11 @@ GRAZE_PLACES = [('Kiruna', 1), ('Tromso', 1), ('Reykjavik', 0)]
 def grazing_days():
     picked = []
     for name, zone in GRAZE_PLACES:
-        lat, lon = PLACES[name]
-        o = observer(lat, lon)
         months = set()
         d = dt.date(2025, 1, 1)
         while d.year == 2025:
             if d.month not in months:
-                kinds, margins = local_day(name, zone, (d.year, d.month, d.day))
+                _, margins = local_day(name, zone, (d.year, d.month, d.day))
                 m = margins[0]
                 if m is not None and 60 < m < 1800:
                     months.add(d.month)

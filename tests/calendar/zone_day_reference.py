@@ -143,8 +143,7 @@ def two_dawns_day():
     raise SystemExit('no day with two dawns found')
 
 
-def fmt(values):
-    return '{%d, {%s}}' % (len(values), ', '.join('%.1f' % v for v in values) or '0')
+fmt = er.fmt
 
 
 def main():
