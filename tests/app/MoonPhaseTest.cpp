@@ -132,6 +132,28 @@ TEST(MonthScan, LastDayComparesWithItself) {
     EXPECT_EQ(m.marks[30], FishingMark(e, false));
 }
 
+// A quarter's second day needs more than 20 days after its first: without
+// that gap the month's last day, compared with itself, repeats the quarter of
+// two weeks before. The months of 1990-2040 where the gap changes the first
+// quarter's row, then the last quarter's, with short months and leap Februaries.
+TEST(MonthScan, QuarterGapKeepsTheLastDayFromRepeatingAQuarter) {
+    struct Row {
+        int year, month;
+        const char *firstq, *lastq;
+    };
+    static constexpr Row kRows[] = {
+        {1991, 8, "17", "2, 31"}, {1991, 11, "14", "29"},   {1997, 2, "14", "1, 28"},
+        {2008, 2, "13", "28"},    {2016, 4, "14", "29"},    {2024, 3, "17", "2, 31"},
+        {1990, 5, "2, 31", "17"}, {1993, 2, "28", "14"},    {1995, 11, "1, 29", "15"},
+        {2012, 2, "29", "14"},    {2022, 12, "1, 30", "15"}, {2023, 2, "27", "12"},
+    };
+    for (const Row& r : kRows) {
+        const MonthPhases m = ScanMonth(r.year, r.month);
+        EXPECT_EQ(m.firstq, r.firstq) << r.year << "-" << r.month;
+        EXPECT_EQ(m.lastq, r.lastq) << r.year << "-" << r.month;
+    }
+}
+
 TEST(MonthScan, LabelsHoldAtMostTwoDays) {
     for (int year : {1600, 1850, 2000, 2400, 2999})
         for (int month = 1; month <= 12; ++month) {

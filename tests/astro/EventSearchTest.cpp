@@ -228,6 +228,28 @@ TEST(EventSearch, TwilightIsTheSameSearchWithALowerHorizon) {
     }
 }
 
+// The Moon's horizon: its centre at 0.7275 of the horizontal parallax less
+// 34'. At the distance of the book's example 47.a, 368409.7 km, the parallax
+// from sin(pi) = sin(8.794") * AU / distance is 0.9919733569128 degree (the
+// book, with 6378.14 km, gives 0.991990), and the horizon lies at
+// 0.7275 * pi - 34/60 degree. A few thousandths in the factor move moon times
+// by seconds and drop grazing events that no event table catches.
+TEST(EventSearch, MoonHorizonIsTheStandardAltitudeAtTheMoonsDistance) {
+    const THorizon h = MoonHorizon();
+    EXPECT_EQ(h.ParallaxFactor, 0.7275L);
+    EXPECT_EQ(h.Altitude, -34.0L / 60.0L);
+    EXPECT_EQ(StandardHorizon(TBody::Moon).ParallaxFactor, h.ParallaxFactor);
+    EXPECT_EQ(StandardHorizon(TBody::Moon).Altitude, h.Altitude);
+
+    const TPositionSource fixed = [](TDateTime) { return TApparentPlace{0, 0, 368409.7L}; };
+    for (const TEventSearch::TPositions positions :
+         {TEventSearch::TPositions::Exact, TEventSearch::TPositions::Sampled}) {
+        TEventSearch search(TBody::Moon, h, fixed, positions);
+        EXPECT_NEAR(static_cast<double>(search.StateAt(45000.3L).Threshold),
+                    0.154993950487374, 1e-9);
+    }
+}
+
 TEST(EventSearch, AnEmptyIntervalOrAPlaceThatIsNoNumberHasNoEvents) {
     TEventSearch search(TBody::Moon);
     EXPECT_TRUE(search.Events(45000, 45000, 59, -18).empty());
