@@ -1,6 +1,5 @@
 #include "calendar/NKCal.h"
 
-#include "astro/Constants.h"
 #include "platform/Platform.h"
 
 #include <QDataStream>
@@ -12,9 +11,6 @@ using namespace NKUtils;
 using TimeFunc::TDateTime;
 
 namespace {
-
-// Kilometres per astronomical unit, as the Sun's distance is shown.
-constexpr long double kKmPerAu = TimeFunc::detail::kAstronomicalUnitKm;
 
 TDateTime Now() { return platform::services().clock->Now(); }
 
@@ -371,14 +367,8 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
     }
     ZodiacSign_ = ZodiacOf(SelectedDate_);
     if (CalendarOptions_.Contains(coCalcAstroData)) {
-        TLocalDay day;
-        day.Day = DatePart(SelectedDate_);
-        day.Ut = zone->DayInUt(day.Day);
-        day.At = static_cast<TDateTime>(zone->UtOf(NKDayEvents::ContinuousInstant(SelectedDate_)));
-        FillMoonData(day, *zone);
-        FillSunData(day, *zone);
+        FillAstroData(*zone);
         RecordZone_ = std::move(zone);
-        RecordDay_ = day;
         TwilightKnown_ = false;
     }
 
@@ -389,54 +379,17 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
     update();
 }
 
-// The engine is asked here, in FillSunData, LocalDayEventsOf and SunTwilight
-// only. The selected date-time is the zone's clock: the distances are taken at
-// its instant, converted to UT, and the illuminated fraction at 00:00 of the
-// local day. The rise, set and transit shown are those found in the local day
-// itself, from its 00:00 to the next day's in UT.
-void TNKCalendar::FillMoonData(const TLocalDay& local, const NKDayEvents::TZone& zone) {
-    using namespace TimeFunc;
-    const double day = local.Day;
-    MoonDistance_ = CalcMoonDistance(local.At);
-    const long double prev = MinIlluminationOf(day - 1);
-    const long double cur = MinIlluminationOf(day);
-    const long double next = MinIlluminationOf(day + 1);
-    if (prev > cur)
-        MoonPhase_ = next > cur ? 0 : 3;
-    else
-        MoonPhase_ = next >= cur ? 1 : 2;
-    MoonEvents_ =
-        NKDayEvents::LocalDayEvents(LocalDayEventsOf(local.Ut).Moon, day, zone, local.Ut);
-    MoonIllumination_ = CalcMoonIllumination(local.Ut.Start);
-}
-
-void TNKCalendar::FillSunData(const TLocalDay& local, const NKDayEvents::TZone& zone) {
-    using namespace TimeFunc;
-    SunDistance_ = CalcSunDistance(local.At) * kKmPerAu;
-    SunEvents_ = NKDayEvents::LocalDayEvents(LocalDayEventsOf(local.Ut).Sun, local.Day, zone,
-                                             local.Ut);
-}
-
-// The events of a local day depend on the place and on the day's stretch of UT;
-// the searches keep the UT days' positions, so that a change of zone or a
-// neighbouring day costs little. A change of place drops the kept days.
-TNKCalendar::TIntervalEvents& TNKCalendar::LocalDayEventsOf(const NKDayEvents::TUtInterval& ut) {
-    if (EventsLatitude_ != Latitude_ || EventsLongitude_ != Longitude_) {
-        RiseSetDaysComputed_ += MoonSearch_.DaysSampled();
-        MoonSearch_.Clear();
-        SunSearch_.Clear();
-        RecentIntervals_.Clear();
-        EventsLatitude_ = Latitude_;
-        EventsLongitude_ = Longitude_;
-    }
-    const TIntervalKey key{ut.Start, ut.End};
-    if (TIntervalEvents* known = RecentIntervals_.Find(key))
-        return *known;
-    const long double lat = Latitude_, lon = Longitude_;
-    TIntervalEvents e;
-    e.Moon = MoonSearch_.Events(ut.Start, ut.End, lat, lon);
-    e.Sun = SunSearch_.Events(ut.Start, ut.End, lat, lon);
-    return RecentIntervals_.Put(key, e);
+// The selected date-time is the zone's clock: the day computation takes the
+// distances at its instant and everything else for its local day.
+void TNKCalendar::FillAstroData(const NKDayEvents::TZone& zone) {
+    Astro_.SetPlace(Latitude_, Longitude_);
+    RecordDay_ = Astro_.Compute(SelectedDate_, zone);
+    MoonDistance_ = RecordDay_.MoonDistance;
+    MoonPhase_ = RecordDay_.MoonPhase;
+    MoonEvents_ = RecordDay_.Moon;
+    MoonIllumination_ = RecordDay_.MoonIllumination;
+    SunDistance_ = RecordDay_.SunDistance;
+    SunEvents_ = RecordDay_.Sun;
 }
 
 const NKDayEvents::TLocalEvents& TNKCalendar::SunTwilight(int depth) {
@@ -444,63 +397,15 @@ const NKDayEvents::TLocalEvents& TNKCalendar::SunTwilight(int depth) {
     if (depth < 0 || depth >= kTwilightDepths || !RecordZone_)
         return none;
     if (!TwilightKnown_) {
-        const NKDayEvents::TUtInterval& ut = RecordDay_.Ut;
-        TIntervalEvents& e = LocalDayEventsOf(ut);
-        if (!e.HasTwilight) {
-            const long double lat = Latitude_, lon = Longitude_;
-            for (int k = 0; k < kTwilightDepths; ++k)
-                e.Twilight[static_cast<std::size_t>(k)] =
-                    TwilightSearch_[static_cast<std::size_t>(k)].Events(ut.Start, ut.End, lat, lon);
-            e.HasTwilight = true;
-        }
-        for (int k = 0; k < kTwilightDepths; ++k)
-            Twilight_[static_cast<std::size_t>(k)] = NKDayEvents::LocalDayEvents(
-                e.Twilight[static_cast<std::size_t>(k)], RecordDay_.Day, *RecordZone_, ut);
+        Astro_.SetPlace(Latitude_, Longitude_);
+        Twilight_ = Astro_.Twilight(RecordDay_, *RecordZone_);
         TwilightKnown_ = true;
     }
     return Twilight_[static_cast<std::size_t>(depth)];
 }
 
-int TNKCalendar::TwilightDaysComputed() const {
-    int n = 0;
-    for (const TimeFunc::TEventSearch& search : TwilightSearch_)
-        n += search.DaysSampled();
-    return n;
-}
-
-long double TNKCalendar::MinIlluminationOf(double day) {
-    if (const long double* known = RecentMinIllumination_.Find(day))
-        return *known;
-    return RecentMinIllumination_.Put(day, DailyMinIllumination(day));
-}
-
 long double TNKCalendar::DailyMinIllumination(TDateTime date) {
-    // The fraction has one extreme at most in a day (new and full moon lie
-    // some two weeks apart), so the smallest hourly sample is the first or the
-    // last one, or, where the fraction falls at the start of the day and
-    // climbs at its end, the first hour after which it no longer falls.
-    const double d0 = DatePart(date);
-    long double known[24];
-    bool has[24] = {};
-    const auto at = [&](int k) {
-        if (!has[k]) {
-            known[k] = TimeFunc::CalcMoonIllumination(
-                k == 0 ? d0 : static_cast<TDateTime>(d0 + k * (1.0L / 24)));
-            has[k] = true;
-        }
-        return known[k];
-    };
-    if (!(at(1) < at(0)) || !(at(22) < at(23)))
-        return at(0) > at(23) ? at(23) : at(0);
-    int lo = 1, hi = 22; // the first k with at(k + 1) >= at(k) lies in [lo, hi]
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (at(mid + 1) >= at(mid))
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return at(lo);
+    return NKDayEvents::TDayAstro::DailyMinIllumination(date);
 }
 
 // ---------------------------------------------------------------------------

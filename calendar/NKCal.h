@@ -20,6 +20,7 @@
 #pragma once
 
 #include "astro/TimeFunc.h"
+#include "calendar/DayAstro.h"
 #include "calendar/DayEvents.h"
 #include "calendar/Holidays.h"
 #include "calendar/NKUtils.h"
@@ -251,18 +252,18 @@ public:
     // which the Sun does not reach the depth (the light nights of summer at
     // high latitudes) has none. Found when first asked for a day, and kept.
     const NKDayEvents::TLocalEvents& SunTwilight(int depth);
-    static constexpr int kTwilightDepths = 3;
+    static constexpr int kTwilightDepths = NKDayEvents::TDayAstro::kTwilightDepths;
     // The Sun's centre altitude of each depth, degrees: -6, -12, -18.
-    static long double TwilightAltitude(int depth) { return -6.0L * (depth + 1); }
+    static long double TwilightAltitude(int depth) {
+        return NKDayEvents::TDayAstro::TwilightAltitude(depth);
+    }
     // How many UT days' positions the twilight searches have taken since
     // creation. They serve every place: a change of place keeps them.
-    int TwilightDaysComputed() const;
+    int TwilightDaysComputed() const { return Astro_.TwilightDaysComputed(); }
     // How many UT days' positions the calendar has asked the engine for since its
     // creation. They do not depend on the zone: the days of the current place are
     // kept, and a change of place drops them.
-    int RiseSetDaysComputed() const {
-        return RiseSetDaysComputed_ + MoonSearch_.DaysSampled();
-    }
+    int RiseSetDaysComputed() const { return Astro_.RiseSetDaysComputed(); }
 
     std::uint16_t DayOfYear() const { return DayOfYear_; }
     std::uint16_t WeekOfYear() const { return WeekOfYear_; }
@@ -324,15 +325,8 @@ protected:
     // Recalculate(0), Change, then MonthChanged and YearChanged where flagged.
     void FinishDateChange(bool monthChanged, bool yearChanged);
     void FillSeasonDays();
-    // The selected date in a zone: its local day, the day's stretch of UT and
-    // the selected date-time as a UT instant.
-    struct TLocalDay {
-        double Day = 0;
-        NKDayEvents::TUtInterval Ut;
-        TDateTime At = 0;
-    };
-    void FillMoonData(const TLocalDay& day, const NKDayEvents::TZone& zone);
-    void FillSunData(const TLocalDay& day, const NKDayEvents::TZone& zone);
+    // The day's record from the day computation, for the selected date in a zone.
+    void FillAstroData(const NKDayEvents::TZone& zone);
     void DrawButtonFace(platform::TCanvas& canvas, const QRect& rect, bool pushed);
 
     bool SelectCell(int col, int row) override;
@@ -347,23 +341,6 @@ private:
 
     // Recalculate's steps in a zone.
     void RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone);
-    // The engine's events of both bodies in one stretch of UT, and the
-    // Sun's twilight depths once asked for.
-    struct TIntervalEvents {
-        std::vector<TimeFunc::TBodyEvent> Moon, Sun;
-        std::array<std::vector<TimeFunc::TBodyEvent>, 3> Twilight;
-        bool HasTwilight = false;
-    };
-    struct TIntervalKey {
-        TDateTime Start = 0, End = 0;
-        friend bool operator==(const TIntervalKey&, const TIntervalKey&) = default;
-    };
-    // The events of a local day's stretch of UT at the current place, kept by
-    // that stretch.
-    TIntervalEvents& LocalDayEventsOf(const NKDayEvents::TUtInterval& ut);
-    // DailyMinIllumination of a day, kept for the last few days asked.
-    long double MinIlluminationOf(double day);
-
     // The fields, in the order the component has always kept them.
     int AutumnStart_ = 0;
     TCalendarColors* BackgroundColors_ = nullptr;
@@ -397,28 +374,14 @@ private:
 
     // The day's events of the Moon and the Sun.
     NKDayEvents::TLocalEvents MoonEvents_, SunEvents_;
-    // The searches keep the positions of the UT days they met; the recent
-    // stretches of UT are kept with their events for the place
-    // (EventsLatitude_, EventsLongitude_) they were found for: a stretch's
-    // events do not depend on the zone that asked for it.
-    static constexpr std::size_t kRecentDays = 8;
-    TimeFunc::TEventSearch MoonSearch_{TimeFunc::TBody::Moon};
-    TimeFunc::TEventSearch SunSearch_{TimeFunc::TBody::Sun};
-    std::array<TimeFunc::TEventSearch, kTwilightDepths> TwilightSearch_{
-        TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(0))),
-        TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(1))),
-        TimeFunc::TEventSearch(TimeFunc::TBody::Sun, TimeFunc::SunCentreAt(TwilightAltitude(2)))};
-    // The twilight searches keep their UT days across changes of place (the
-    // Sun's samples serve every place; the search bounds how many it keeps).
+    // The day computation, which keeps the searches' positions and the recent
+    // days' events for the place it was last asked about.
+    NKDayEvents::TDayAstro Astro_;
     // The zone and local day of the record, for the twilight asked later.
     std::shared_ptr<const NKDayEvents::TZone> RecordZone_;
-    TLocalDay RecordDay_;
+    NKDayEvents::TDayAstro::TDay RecordDay_;
     std::array<NKDayEvents::TLocalEvents, kTwilightDepths> Twilight_;
     bool TwilightKnown_ = false;
-    NKDayEvents::TRecentDays<TIntervalEvents, 4, TIntervalKey> RecentIntervals_;
-    float EventsLatitude_ = 0, EventsLongitude_ = 0;
-    int RiseSetDaysComputed_ = 0; // UT days of the searches dropped before
-    NKDayEvents::TRecentDays<long double, kRecentDays> RecentMinIllumination_;
 
     int HoldCount_ = 0;
     bool RecalculationDue_ = false; // a Recalculate was asked while held
