@@ -46,7 +46,7 @@ std::optional<QStringList> TakeHandedOverSettings() {
 
 QString OwnProgramFile() { return QCoreApplication::applicationFilePath(); }
 
-bool LaunchNewCopy(const QStringList& lines, const QString& programFile) {
+bool LaunchNewCopy(const QStringList& lines, const QString& programFile, const QStringList& arguments) {
     // Never a bare name: that would be looked up in the current directory or
     // the search path, and could start some other program.
     const QFileInfo self(programFile);
@@ -58,7 +58,7 @@ bool LaunchNewCopy(const QStringList& lines, const QString& programFile) {
     if (!value.isEmpty())
         qputenv(kSettingsVariable, value);
     const bool started =
-        components::LaunchFile(programFile, {}, QDir::currentPath(), kShowNormally);
+        components::LaunchFile(programFile, arguments, QDir::currentPath(), kShowNormally);
     qunsetenv(kSettingsVariable);
     return started;
 }

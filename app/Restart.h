@@ -49,8 +49,10 @@ std::optional<QStringList> TakeHandedOverSettings();
 QString OwnProgramFile();
 
 // Starts the new copy: the program file by its absolute path, in the current
-// working directory, with the lines handed over. Answers whether it started;
-// nothing starts unless the path is absolute and names an executable file.
-bool LaunchNewCopy(const QStringList& lines, const QString& programFile);
+// working directory, with the given arguments and the lines handed over.
+// Answers whether it started; nothing starts unless the path is absolute and
+// names an executable file.
+bool LaunchNewCopy(const QStringList& lines, const QString& programFile,
+                   const QStringList& arguments = {});
 
 } // namespace orbelin::restart

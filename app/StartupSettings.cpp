@@ -19,8 +19,11 @@ namespace {
 void message(const char* text) { platform::services().messageBox->Show(QString::fromUtf8(text)); }
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), programFile(orbelin::restart::OwnProgramFile()) {
+TForm1::TForm1(QWidget* parent, const orbelin::cli::Options& options)
+    : QWidget(parent), programFile(orbelin::restart::OwnProgramFile()),
+      settingsPlace(options.configDirFromXdg ? orbelin::SettingsPlace::FromXdg()
+                                             : orbelin::SettingsPlace::CurrentDirectory()),
+      restartArguments(orbelin::cli::RestartArguments(options)) {
     BuildDesign();
     FormCreate();
 }
@@ -40,8 +43,9 @@ void TForm1::FormCreate() {
 
     // 2. The settings file replaces the built-in lines; any line it lacks or
     //    holds damaged takes its built-in value. Temporary files that a save
-    //    killed before its rename left beside the file go first.
-    platform::LineStore::RemoveStaleTemporaries(QString::fromLatin1(kSettingsFile));
+    //    killed before its rename left beside the file go first. Until a
+    //    first save, the desktop's place reads the home directory's file.
+    platform::LineStore::RemoveStaleTemporaries(settingsPlace.file);
     Memospara.SetLines(orbelin::BuiltInSettings());
     if (std::optional<QStringList> handedOver = orbelin::restart::TakeHandedOverSettings()) {
         // A copy started by the 4-hour restart goes on with the lines the old
@@ -49,7 +53,7 @@ void TForm1::FormCreate() {
         Memospara.SetLines(*handedOver);
     } else {
         try {
-            Memospara.LoadFromFile(QString::fromLatin1(kSettingsFile));
+            Memospara.LoadFromFile(settingsPlace.FileToRead());
         } catch (const platform::LineStoreError&) {
             message("An error occurred while loading preferences");
             Memospara.SetLines(orbelin::BuiltInSettings());
@@ -133,7 +137,9 @@ void TForm1::ButtonSparaClick() {
     if (SystemZoneSelected())
         WriteZoneLinesInForce();
     try {
-        Memospara.SaveToFile(QString::fromLatin1(kSettingsFile));
+        if (!settingsPlace.PrepareFolder())
+            throw platform::LineStoreError("cannot create " + settingsPlace.folder.toStdString());
+        Memospara.SaveToFile(settingsPlace.file);
     } catch (const platform::LineStoreError&) {
         message("Fel uppstod, går inte att spara inställningar");
         return;

@@ -108,7 +108,7 @@ void TForm1::TimerstartaomTimer() {
     // The new copy first, and the close only once it runs: when it cannot
     // start (the program's file removed or replaced by no program), this copy
     // stays, with the settings it holds, and tries again at the next mark.
-    if (!orbelin::restart::LaunchNewCopy(Memospara.Lines(), programFile))
+    if (!orbelin::restart::LaunchNewCopy(Memospara.Lines(), programFile, restartArguments))
         return;
     restartPending = true;
     close();

@@ -21,7 +21,9 @@
 // (whole degrees in latDegrees/longDegrees); zoneOffset hours EAST of Greenwich.
 #pragma once
 
+#include "app/CommandLine.h"
 #include "app/MoonPhase.h"
+#include "app/SettingsPlace.h"
 #include "platform/LineStore.h"
 
 #include <QWidget>
@@ -57,13 +59,12 @@ class TMapPicture;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // The settings file, resolved against the current directory.
-    static constexpr const char* kSettingsFile = "obpref.ini";
     static constexpr int kClientWidth = 800;
     static constexpr int kClientHeight = 480;
 
-    // Builds the window from its design, then runs FormCreate.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Builds the window from its design, then runs FormCreate. The options
+    // say where the settings file is kept, and go on to the restarted copy.
+    explicit TForm1(QWidget* parent = nullptr, const orbelin::cli::Options& options = {});
     ~TForm1() override;
 
     // --- start-up and settings ------------------------------------------------
@@ -126,6 +127,9 @@ public:
     void FormClose();
     // The program's own file, found at start: what the 4-hour restart starts.
     QString programFile;
+    // Where obpref.ini is read and saved, and the options the restarted copy gets.
+    orbelin::SettingsPlace settingsPlace;
+    QStringList restartArguments;
 
     // The visible notification-area icon with its menu, and the 28 hidden
     // holders of the phase icons (TrayIcon1 .. TrayIcon28; index 0 unused).

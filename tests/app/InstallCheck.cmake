@@ -30,7 +30,7 @@ endforeach()
 
 file(STRINGS "${prefix}/share/applications/orbelin.desktop" entry)
 foreach(line "[Desktop Entry]" "Type=Application" "Name=Orbelin" "Icon=orbelin"
-             "Exec=\"${prefix}/bin/Orbelin3\"" "Categories=Utility;Education;Astronomy;")
+             "Exec=\"${prefix}/bin/Orbelin3\" --config-dir-from-xdg" "Categories=Utility;Education;Astronomy;")
   list(FIND entry "${line}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks the line ${line}")

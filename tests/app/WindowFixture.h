@@ -78,7 +78,7 @@ protected:
 
     TForm1& start(double now) {
         fakes_->clock->Set(now);
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<TForm1>(nullptr, options_);
         return *form_;
     }
     TForm1& start() { return start(fakes_->clock->Now()); }
@@ -97,6 +97,8 @@ protected:
 
     std::unique_ptr<platform::ScopedFakes> fakes_;
     std::unique_ptr<TForm1> form_;
+    // The command line the next start() is given.
+    orbelin::cli::Options options_;
 
 private:
     QTemporaryDir dir_;
