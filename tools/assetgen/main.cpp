@@ -63,6 +63,8 @@ double EarthshineFor(double level) {
     return 0.018 * q * q;
 }
 
+constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 std::map<QString, QImage> MakeAssets(const QString& referenceDir) {
     std::map<QString, QImage> out;
 
@@ -100,8 +102,9 @@ std::map<QString, QImage> MakeAssets(const QString& referenceDir) {
     out["phasedate/full.png"] = RenderIcon(small, {1.0, true, 0.0}, dateStyle);
     out["phasedate/last-quarter.png"] = RenderIcon(small, {0.5, false, 0.0}, dateStyle);
 
-    // The program icon: a waxing gibbous Moon.
-    for (int size : {32, 256}) {
+    // The program icon: a waxing gibbous Moon, in the sizes a desktop's
+    // icon theme asks for. The program itself shows the 32 and the 256.
+    for (int size : kDesktopIconSizes) {
         const MoonSurface s(MoonView{size, size / 2.0 - (size > 64 ? 4.0 : 0.5), size > 64 ? 2 : 8});
         out[QStringLiteral("icon/orbelin-%1.png").arg(size)] =
             RenderIcon(s, {0.7, true, 0.0}, ProgramIconStyle(size));
@@ -122,13 +125,20 @@ std::map<QString, QImage> MakeAssets(const QString& referenceDir) {
     return out;
 }
 
+// Pictures only the installed icon theme holds, not the program.
+bool DesktopOnly(const QString& name) {
+    return name.startsWith(QLatin1String("icon/")) &&
+           QStringLiteral(":/") + name != QLatin1String(orbelin::assets::kProgramIcon32) &&
+           QStringLiteral(":/") + name != QLatin1String(orbelin::assets::kProgramIcon256);
+}
+
 QByteArray ResourceFile(const std::map<QString, QImage>& assets) {
     QByteArray qrc = "<!DOCTYPE RCC>\n<!-- Written by orbelin_assets_gen; see assets/README.md. -->\n"
                      "<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
     // The pictures with a fast form are embedded only in that form, which the
     // build makes from these PNGs.
     for (const auto& [name, image] : assets)
-        if (!orbelin::assets::HasFastForm(QStringLiteral(":/") + name))
+        if (!orbelin::assets::HasFastForm(QStringLiteral(":/") + name) && !DesktopOnly(name))
             qrc += "    <file>" + name.toUtf8() + "</file>\n";
     qrc += "  </qresource>\n</RCC>\n";
     return qrc;
