@@ -8,11 +8,12 @@ CMAKE_GEN  := -G Ninja
 
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-            xvfb xauth x11-utils libxcb1-dev tzdata
+            xvfb xauth x11-utils libxcb1-dev tzdata \
+            dpkg-dev lintian appstream desktop-file-utils man-db groff-base
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure configure-sanitize build test test-normal test-sanitize run bench fuzz clean
+.PHONY: all deps configure configure-sanitize build test test-normal test-sanitize run bench fuzz package clean
 
 all: build
 
@@ -73,6 +74,15 @@ fuzz: | deps
 	  echo "== $$t" && \
 	  ASAN_OPTIONS=detect_leaks=0 $(abspath $(BUILD_FUZZ))/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$$([ $$t = settings_fuzz ] && echo 65536 || echo 8192) $(abspath $(BUILD_FUZZ))/corpus-$$t || exit 1; \
 	done
+
+# The Debian package of the build, orbelin_<version>_amd64.deb, written into
+# PACKAGE_DIR (the current directory unless given); CPack stages it in the build tree.
+PACKAGE_DIR ?= $(CURDIR)
+package: build
+	rm -f $(BUILD)/package/orbelin_*.deb
+	cd $(BUILD) && cpack -G DEB -B "$(abspath $(BUILD))/package"
+	cp $(BUILD)/package/orbelin_*_amd64.deb "$(PACKAGE_DIR)/"
+	@ls -l "$(PACKAGE_DIR)"/orbelin_*_amd64.deb
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done

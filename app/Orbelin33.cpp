@@ -46,6 +46,8 @@ int main(int argc, char* argv[]) {
     // The title captions every message box.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orbelin 3.3"));
     QGuiApplication::setApplicationName(QStringLiteral("Orbelin3"));
+    // The window's application id on Wayland: the desktop entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORBELIN_APP_ID));
     // The window ends the program itself when it closes (FormClose). Hidden in
     // the notification area it is no visible window, and closing some other
     // window then must not end the program.

@@ -9,15 +9,20 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-foreach(path bin/Orbelin3 share/applications/orbelin.desktop
-             share/icons/hicolor/32x32/apps/orbelin.png share/icons/hicolor/256x256/apps/orbelin.png)
+set(sizes 16 22 24 32 48 64 128 256)
+set(paths bin/Orbelin3 share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+          share/man/man1/Orbelin3.1.gz)
+foreach(size IN LISTS sizes)
+  list(APPEND paths share/icons/hicolor/${size}x${size}/apps/orbelin.png)
+endforeach()
+foreach(path IN LISTS paths)
   if(NOT EXISTS "${prefix}/${path}")
     message(FATAL_ERROR "cmake --install left out ${path}")
   endif()
 endforeach()
 
 # Each icon is a PNG of its folder's size (width and height at bytes 16..23).
-foreach(size 32 256)
+foreach(size IN LISTS sizes)
   file(READ "${prefix}/share/icons/hicolor/${size}x${size}/apps/orbelin.png" header OFFSET 16 LIMIT 8 HEX)
   string(SUBSTRING "${header}" 0 8 width)
   string(SUBSTRING "${header}" 8 8 height)
@@ -28,7 +33,7 @@ foreach(size 32 256)
   endif()
 endforeach()
 
-file(STRINGS "${prefix}/share/applications/orbelin.desktop" entry)
+file(STRINGS "${prefix}/share/applications/${APP_ID}.desktop" entry)
 foreach(line "[Desktop Entry]" "Type=Application" "Name=Orbelin" "Icon=orbelin"
              "Exec=\"${prefix}/bin/Orbelin3\" --config-dir-from-xdg" "Categories=Utility;Education;Astronomy;")
   list(FIND entry "${line}" found)
@@ -37,12 +42,10 @@ foreach(line "[Desktop Entry]" "Type=Application" "Name=Orbelin" "Icon=orbelin"
   endif()
 endforeach()
 
-find_program(VALIDATE desktop-file-validate)
-if(VALIDATE)
-  execute_process(COMMAND "${VALIDATE}" --no-hints "${prefix}/share/applications/orbelin.desktop"
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "desktop-file-validate: ${out}")
-  endif()
+find_program(VALIDATE desktop-file-validate REQUIRED)
+execute_process(COMMAND "${VALIDATE}" --no-hints "${prefix}/share/applications/${APP_ID}.desktop"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate: ${out}")
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
