@@ -396,7 +396,7 @@ void TForm1::BuildTimeZone() {
                         QStringList(orbelin::ZoneEntries())
                             << orbelin::SystemZoneEntry(systemZone->IsKnown()
                                                             ? QString::fromLatin1(systemZone->Id())
-                                                            : QStringLiteral("UTC")));
+                                                            : QString()));
     // The longer zone names run past the list's right edge; a row's tip shows it whole.
     ListBox3->SetTextTips(true);
 }

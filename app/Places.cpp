@@ -2,6 +2,8 @@
 
 #include "app/Settings.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace orbelin {
@@ -109,6 +111,10 @@ const QStringList& ZoneEntries() {
 }
 
 QString SystemZoneEntry(const QString& ianaId) {
+    // Without a zone of its own the day runs in Universal Time: said as such,
+    // not as though UTC were the zone the system is set to.
+    if (ianaId.isEmpty())
+        return QCoreApplication::translate("TForm1", "Systemets tidszon (okänd, UTC)");
     return QStringLiteral("Systemets tidszon (%1)").arg(ianaId);
 }
 

@@ -47,7 +47,8 @@ QString PointerText(int latDegrees, int longDegrees);
 // ListBox3: the 25 zones, entry i standing for zone hours i - 12.
 const QStringList& ZoneEntries();
 // The entry after the 25 that follows the system's zone, with its rules of
-// each day: "Systemets tidszon (Europe/Stockholm)".
+// each day: "Systemets tidszon (Europe/Stockholm)"; an empty name, for a zone
+// that cannot be found, gives "Systemets tidszon (okänd, UTC)".
 inline constexpr int kSystemZoneIndex = 25;
 QString SystemZoneEntry(const QString& ianaId);
 

@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -94,10 +97,41 @@ public:
 
 class QtSystemTimeZone final : public SystemTimeZone {
 public:
-    QByteArray ZoneId() const override { return QTimeZone::systemTimeZoneId(); }
+    QByteArray ZoneId() const override {
+        // Qt takes a path in TZ for the zone's name, which no zone has.
+        if (const QByteArray id = ZoneIdOfZoneFilePath(qgetenv("TZ")); !id.isEmpty())
+            return id;
+        return QTimeZone::systemTimeZoneId();
+    }
 };
 
 } // namespace
+
+QByteArray ZoneIdOfZoneFilePath(const QByteArray& tz) {
+    QString path = QFile::decodeName(tz.startsWith(':') ? tz.mid(1) : tz);
+    if (!path.startsWith(QLatin1Char('/')))
+        return {};
+    const QByteArray tzdir = qgetenv("TZDIR");
+    const QString directory =
+        QDir::cleanPath(tzdir.isEmpty() ? QStringLiteral("/usr/share/zoneinfo") : QFile::decodeName(tzdir)) +
+        QLatin1Char('/');
+    // A link outside the directory (/etc/localtime) is followed, a few steps
+    // at most; inside it the name is the path's, not its link's target's
+    // (Europe/Stockholm may be a link to another zone's file).
+    for (int step = 0; step < 8; ++step) {
+        path = QDir::cleanPath(path);
+        if (path.startsWith(directory) && path.size() > directory.size()) {
+            if (!QFileInfo(path).isFile())
+                return {};
+            return QFile::encodeName(path.mid(directory.size()));
+        }
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            return {};
+        path = info.symLinkTarget();
+    }
+    return {};
+}
 
 std::shared_ptr<Clock> makeSystemClock() { return std::make_shared<SystemClock>(); }
 std::shared_ptr<Locale> makeSystemLocale() { return std::make_shared<SystemLocale>(); }

@@ -76,6 +76,14 @@ public:
     virtual QByteArray ZoneId() const = 0;
 };
 
+// The zone name TZ gives when it names a zone file by its path, with or
+// without the leading colon: "/usr/share/zoneinfo/Asia/Kathmandu" gives
+// "Asia/Kathmandu", as does a link to that file ("/etc/localtime"). The zone
+// directory is TZDIR's when set, else /usr/share/zoneinfo. Nothing when tz is
+// no path or names no file of the zone directory; a name ("Asia/Kathmandu")
+// and a rule ("CET-1CEST") are taken as they are by the caller.
+QByteArray ZoneIdOfZoneFilePath(const QByteArray& tz);
+
 // The services in force. Each pointer is never null: the defaults are the
 // Qt/Linux implementations.
 struct Services {
@@ -107,6 +115,7 @@ std::shared_ptr<Locale> makeSystemLocale();
 std::shared_ptr<MessageBox> makeQtMessageBox();
 std::shared_ptr<Shell> makeDesktopShell();
 std::shared_ptr<Clipboard> makeQtClipboard();
+// The zone by TZ, or by the link /etc/localtime when TZ is unset.
 std::shared_ptr<SystemTimeZone> makeSystemTimeZone();
 
 // Conversions between TDateTime and Qt's local date-time (proleptic Gregorian).

@@ -41,8 +41,11 @@ TEST_F(SystemZoneTest, ListEndsWithTheSystemsZoneByItsName) {
     const Case cases[] = {
         {"Europe/Stockholm", "Systemets tidszon (Europe/Stockholm)"},
         {"Asia/Kolkata", "Systemets tidszon (Asia/Kolkata)"},
-        {"", "Systemets tidszon (UTC)"},
-        {"Nowhere/Else", "Systemets tidszon (UTC)"},
+        {"Etc/UTC", "Systemets tidszon (Etc/UTC)"}, // a system really set to UTC
+        // No zone to be found: the day runs in UTC, and the entry says why.
+        {"", "Systemets tidszon (okänd, UTC)"},
+        {"Nowhere/Else", "Systemets tidszon (okänd, UTC)"},
+        {"/usr/share/zoneinfo/Nowhere/Else", "Systemets tidszon (okänd, UTC)"},
     };
     for (const Case& c : cases) {
         fakes_->timeZone->id = c.id;
@@ -50,6 +53,26 @@ TEST_F(SystemZoneTest, ListEndsWithTheSystemsZoneByItsName) {
         ASSERT_EQ(f.ListBox3->Count(), 26);
         EXPECT_EQ(f.ListBox3->Item(orbelin::kSystemZoneIndex), QString::fromUtf8(c.entry));
         EXPECT_EQ(f.ListBox3->Item(24), orbelin::ZoneEntries()[24]); // the 25 stay as they were
+        form_.reset();
+    }
+}
+
+TEST_F(SystemZoneTest, ZoneGivenAsAZoneFilePathIsThatZone) {
+    for (const QByteArray& tz : {QByteArray("/usr/share/zoneinfo/Asia/Kathmandu"),
+                                QByteArray(":/usr/share/zoneinfo/Asia/Kathmandu")}) {
+        SCOPED_TRACE(tz.constData());
+        const QByteArray before = qgetenv("TZ");
+        const bool had = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", tz);
+        platform::services().timeZone = platform::makeSystemTimeZone(); // the fakes put theirs back
+        TForm1& f = startInZone("", settingsAt(27.7, 85.3, 25), at(2025, 1, 15));
+        if (had)
+            qputenv("TZ", before);
+        else
+            qunsetenv("TZ");
+        EXPECT_EQ(f.ListBox3->Item(orbelin::kSystemZoneIndex),
+                  QStringLiteral("Systemets tidszon (Asia/Kathmandu)"));
+        EXPECT_EQ(f.zoneOffset, 5.75);
         form_.reset();
     }
 }

@@ -2,6 +2,10 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +81,72 @@ TEST(SystemLocale, LongTimeFormatKeepsSecondsAndDropsTheZoneName) {
     EXPECT_TRUE(format.contains(QLatin1Char('s'))) << format.toStdString();
     EXPECT_FALSE(format.contains(QLatin1Char('t'))) << format.toStdString();
     EXPECT_EQ(format, format.trimmed());
+}
+
+namespace {
+
+// TZ (and TZDIR) set for a scope, put back as they were after it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+} // namespace
+
+TEST(SystemTimeZone, TzNamingAZoneFileGivesTheZonesName) {
+    if (!QFileInfo::exists("/usr/share/zoneinfo/Asia/Kathmandu"))
+        GTEST_SKIP() << "no tz database";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString localtime = dir.filePath("localtime"); // as /etc/localtime links it
+    ASSERT_TRUE(QFile::link("/usr/share/zoneinfo/Asia/Kathmandu", localtime));
+    const QString chain = dir.filePath("chain");
+    ASSERT_TRUE(QFile::link(localtime, chain));
+    const QString copy = dir.filePath("copy"); // a zone file outside the directory
+    ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/Asia/Kathmandu", copy));
+    struct Case {
+        QByteArray tz;
+        QByteArray id;
+    };
+    const Case cases[] = {
+        {"/usr/share/zoneinfo/Asia/Kathmandu", "Asia/Kathmandu"},
+        {":/usr/share/zoneinfo/Asia/Kathmandu", "Asia/Kathmandu"},
+        {"/usr/share/zoneinfo//Asia/./Kathmandu", "Asia/Kathmandu"},
+        {"/usr/share/zoneinfo/America/Argentina/Buenos_Aires", "America/Argentina/Buenos_Aires"},
+        {"Asia/Kathmandu", "Asia/Kathmandu"},
+        {":Asia/Kathmandu", "Asia/Kathmandu"},
+        {QFile::encodeName(localtime), "Asia/Kathmandu"},
+        {":" + QFile::encodeName(chain), "Asia/Kathmandu"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", "CET-1CEST,M3.5.0,M10.5.0/3"}, // a rule, as it stands
+    };
+    const auto zone = platform::makeSystemTimeZone();
+    for (const Case& c : cases) {
+        const ScopedEnv tz("TZ", c.tz);
+        EXPECT_EQ(zone->ZoneId(), c.id) << c.tz.constData();
+        EXPECT_TRUE(QTimeZone(zone->ZoneId()).isValid()) << c.tz.constData();
+    }
+    // Paths that name no file of the zone directory give no zone name of it.
+    for (const QByteArray& tz : {QByteArray("/usr/share/zoneinfo/Nowhere/Else"),
+                                 QByteArray("/usr/share/zoneinfo/"), QFile::encodeName(copy)})
+        EXPECT_EQ(platform::ZoneIdOfZoneFilePath(tz), QByteArray()) << tz.constData();
+    {
+        const ScopedEnv tzdir("TZDIR", QFile::encodeName(dir.path()));
+        EXPECT_EQ(platform::ZoneIdOfZoneFilePath(QFile::encodeName(copy)), "copy");
+    }
 }
