@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "app/Places.h"
+
 namespace orbelin {
 
 const QStringList& BuiltInSettings() {
@@ -62,6 +64,22 @@ StartupValues RepairSettings(QStringList& lines) {
     if (lines[kSummer] != QLatin1String("1") && lines[kSummer] != QLatin1String("0"))
         lines[kSummer] = builtIn[kSummer];
     v.summerHour = lines[kSummer] == QLatin1String("1") ? 1 : 0;
+    // The list and the offset agree. With both boxes off the offset in force
+    // is line 2's, and a fixed zone entry of other hours would show a zone
+    // that no time is in: the entry follows the offset (a file saved before
+    // the zone was ever chosen keeps its times), or, for hours no entry
+    // holds, the offset follows the entry. A box that is on recomputes the
+    // offset from the entry anyway; the system's zone writes its own lines.
+    const bool boxesOff = lines[kSummer] != QLatin1String("1") && lines[kHalfHour] != QLatin1String("0.5");
+    if (boxesOff && v.zoneIndex != kSystemZoneIndex && v.zoneHours != v.zoneIndex - 12) {
+        if (v.zoneHours + 12 >= 0 && v.zoneHours + 12 < kSystemZoneIndex) {
+            v.zoneIndex = v.zoneHours + 12;
+            lines[kZoneIndex] = QString::number(v.zoneIndex);
+        } else {
+            v.zoneHours = v.zoneIndex - 12;
+            lines[kZoneHours] = QString::number(v.zoneHours);
+        }
+    }
     v.summerTime = lines[kSummer] == QLatin1String("1");
     v.fishing = lines[kFishing] == QLatin1String("1");
     v.halfHour = lines[kHalfHour] == QLatin1String("0.5");

@@ -57,7 +57,9 @@ struct StartupValues {
 
 // Brings the lines into a sound state in place (missing lines appended, damaged
 // lines replaced by their built-in texts; lines after 11 kept as they are) and
-// returns the values start-up applies.
+// returns the values start-up applies. A fixed zone entry (line 3) and the
+// offset of line 2 are made to agree where both boxes are off: the entry
+// follows the offset, or the offset the entry where no entry has its hours.
 StartupValues RepairSettings(QStringList& lines);
 
 } // namespace orbelin

@@ -24,23 +24,68 @@ TEST(Settings, DamagedLinesTakeTheirBuiltInValues) {
         int line;
         QString text;
         QString repaired; // the line's text afterwards
+        // Another line beside it, for the zone lines, which must agree: line 3
+        // the system's zone (25), which leaves line 2 to its range alone.
+        int otherLine = 3;
+        QString otherText = "13";
     };
     const Case cases[] = {
         {0, "180", "59"},   {0, "-1", "59"},     {0, "abc", "59"},  {0, "", "59"},
         {0, "179", "179"},  {0, " 30 ", " 30 "},
         {1, "362", "-18"},  {1, "361", "361"},   {1, "1e3", "-18"},
-        {2, "14", "1"},     {2, "-13", "1"},     {2, "-12", "-12"}, {2, "13", "13"},
-        {2, "99999999999999999999", "1"},
-        {3, "26", "13"},    {3, "25", "25"},     {3, "0", "0"},     {3, "1.5", "13"},
+        {2, "14", "1", 3, "25"}, {2, "-13", "1", 3, "25"}, {2, "-12", "-12", 3, "25"},
+        {2, "13", "13", 3, "25"}, {2, "99999999999999999999", "1", 3, "25"},
+        {3, "26", "13"},    {3, "25", "25"},     {3, "0", "0", 2, "-12"},     {3, "1.5", "13"},
         {4, "2", "0"},      {4, "01", "0"},      {4, "1", "1"},
         {7, "100", "00"},   {7, "99", "99"},     {8, "-5", "00"},   {8, "5", "5"},
         {6, "1", "1"},      {10, "\x01", "\x01"}, // flags are kept as they are
     };
     for (const Case& c : cases) {
         QStringList lines = BuiltInSettings();
+        lines[c.otherLine] = c.otherText;
         lines[c.line] = c.text;
         RepairSettings(lines);
         EXPECT_EQ(lines[c.line], c.repaired) << "line " << c.line << " '" << c.text.toStdString() << "'";
+    }
+}
+
+TEST(Settings, ZoneEntryAndOffsetLineAgree) {
+    struct Case {
+        const char* line2;
+        const char* line3;
+        const char* line4;
+        const char* line6;
+        const char* line2After;
+        const char* line3After;
+    };
+    const Case cases[] = {
+        // Both boxes off: the entry follows the offset in force.
+        {"12", "13", "0", "0", "12", "24"}, // "+1" shown, every time at +12
+        {"1", "12", "0", "0", "1", "13"},   // saved before the zone was chosen
+        {"-12", "5", "0", "1", "-12", "0"}, // line 6 "1" leaves the box off
+        // No entry holds +13 whole: the offset follows the entry.
+        {"13", "13", "0", "0", "1", "13"},
+        // Agreeing lines stay as they are, blanks and all.
+        {"1", "13", "0", "0", "1", "13"},
+        {" -5", "7", "0", "0", " -5", "7"},
+        // A box that is on recomputes the offset from the entry.
+        {"7", "13", "1", "0", "7", "13"},
+        {"7", "13", "0", "0.5", "7", "13"},
+        // The system's zone: the offset it had in force when saved.
+        {"7", "25", "0", "0", "7", "25"},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = BuiltInSettings();
+        lines[2] = c.line2;
+        lines[3] = c.line3;
+        lines[4] = c.line4;
+        lines[6] = c.line6;
+        const StartupValues v = RepairSettings(lines);
+        const std::string name = std::string(c.line2) + " with entry " + c.line3;
+        EXPECT_EQ(lines[2], c.line2After) << name;
+        EXPECT_EQ(lines[3], c.line3After) << name;
+        EXPECT_EQ(v.zoneHours, ParseWholeNumber(c.line2After)) << name;
+        EXPECT_EQ(v.zoneIndex, ParseWholeNumber(c.line3After)) << name;
     }
 }
 

@@ -57,7 +57,8 @@ TEST_F(WindowTest, StartReadsEachSettingsLine) {
     EXPECT_EQ(f.ListLat2->ItemIndex(), 18);
     EXPECT_EQ(f.ListLong2->ItemIndex(), 5);
     EXPECT_EQ(f.zoneOffset, 3.0); // line 2 with both boxes off
-    EXPECT_EQ(f.ListBox3->ItemIndex(), 14);
+    EXPECT_EQ(f.ListBox3->ItemIndex(), 15); // and the list shows it, not line 3's +2
+    EXPECT_EQ(f.Memospara.Line(3), "15");
     EXPECT_TRUE(f.Checkfiske->isChecked());
     EXPECT_FALSE(f.Checksommar->isChecked());
     EXPECT_FALSE(f.Check05->isChecked());
@@ -86,8 +87,9 @@ TEST_F(WindowTest, HalfHourLineCountsUnlessZeroButTicksOnlyOnHalf) {
     TForm1& f = start();
     EXPECT_FALSE(f.Check05->isChecked());
     EXPECT_EQ(f.zoneOffset, 1.0); // as stored, the boxes stayed off
+    EXPECT_EQ(f.ListBox3->ItemIndex(), 13); // the entry of that offset
     f.ListBox3Click();
-    EXPECT_EQ(f.zoneOffset, 0.5);
+    EXPECT_EQ(f.zoneOffset, 1.5);
 
     form_.reset();
     writeSettings(builtInWith(6, "0.5"));
@@ -176,7 +178,8 @@ TEST_F(WindowTest, ChangesReachTheFileOnlyOnSave) {
     f.ButtonSparaClick();
     EXPECT_EQ(f.Memospara.Line(10), "1");
     QByteArray expected;
-    for (const char* l : {"59", "199", "1", "12", "0", "0", "0", "0", "0", "0", "1", "0"})
+    // Line 3 shows the zone of line 2's offset, +1, as start-up repaired it.
+    for (const char* l : {"59", "199", "1", "13", "0", "0", "0", "0", "0", "0", "1", "0"})
         expected += QByteArray(l) + "\r\n";
     EXPECT_EQ(settingsBytes(), expected);
 }
