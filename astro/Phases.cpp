@@ -162,13 +162,15 @@ TDateTime CalcMoonPhase(int lunation, TMoonPhase phase) {
 }
 
 std::vector<TMoonPhaseInstant> CalcMoonPhases(TDateTime from, TDateTime to) {
-    std::vector<TMoonPhaseInstant> phases;
-    if (!(to > from))
-        return phases;
+    // The ends are checked first: a NaN compares false with everything and
+    // would otherwise pass for an empty interval.
     // A true phase lies within a day of its mean one, a lunation is 29.5 days:
     // one lunation more on either side finds every phase of the interval.
     const int first = MeanLunationAt(from) - 1;
     const int last = MeanLunationAt(to) + 1;
+    std::vector<TMoonPhaseInstant> phases;
+    if (!(to > from))
+        return phases;
     for (int n = first; n <= last; ++n) {
         if (n < kMinLunation || n > kMaxLunation)
             continue;

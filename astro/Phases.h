@@ -60,7 +60,8 @@ long double MoonPhaseJDE(int lunation, TMoonPhase phase);
 TDateTime CalcMoonPhase(int lunation, TMoonPhase phase);
 
 // Every phase with from <= instant < to, in the order of time (which is the
-// order of lunation, then phase). Empty when to <= from.
+// order of lunation, then phase). Empty when to <= from; either end outside
+// the range, or no finite number, throws as above, the interval empty or not.
 std::vector<TMoonPhaseInstant> CalcMoonPhases(TDateTime from, TDateTime to);
 
 // The first phase of the kind whose instant lies strictly after the given one.

@@ -139,8 +139,15 @@ TEST(MoonPhases, RefuseWhatLiesOutsideTheirRange) {
     EXPECT_THROW(MoonPhaseJDE(0, static_cast<TMoonPhase>(4)), std::invalid_argument);
     EXPECT_THROW(CalcNextMoonPhase(nan, mpNewMoon), E_OutOfAlgorithRange);
     EXPECT_THROW(CalcNextMoonPhase(inf, mpNewMoon), E_OutOfAlgorithRange);
-    EXPECT_THROW(CalcMoonPhases(-inf, 0.0), E_OutOfAlgorithRange);
-    EXPECT_THROW(CalcMoonPhases(0.0, DateTime(3100, 1, 1)), E_OutOfAlgorithRange);
+    // Either end no finite number or outside the range, the interval empty or not.
+    const struct {
+        double from, to;
+    } refused[] = {
+        {nan, 0.0}, {0.0, nan}, {nan, nan}, {-inf, 0.0}, {0.0, inf}, {inf, 0.0},
+        {0.0, DateTime(3100, 1, 1)}, {DateTime(3100, 1, 1), 0.0},
+    };
+    for (const auto& c : refused)
+        EXPECT_THROW(CalcMoonPhases(c.from, c.to), E_OutOfAlgorithRange) << c.from << " .. " << c.to;
 }
 
 } // namespace
