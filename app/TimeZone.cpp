@@ -17,6 +17,14 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
+namespace {
+// The offsets the settings file's zone lines can hold, in seconds east.
+constexpr int kMinSavedOffsetSeconds = -12 * 3600;
+constexpr int kMaxSavedOffsetSeconds = 13 * 3600 + 1800;
+} // namespace
+
 bool TForm1::SystemZoneSelected() const {
     return ListBox3->ItemIndex() == orbelin::kSystemZoneIndex;
 }
@@ -101,7 +109,9 @@ void TForm1::WriteZoneLinesInForce() {
     // The clock shows the system's local time.
     const long double now =
         zone.UtOf(NKDayEvents::ContinuousInstant(platform::services().clock->Now()));
-    const int seconds = zone.OffsetSecondsAt(now);
+    // The lines are a fixed zone's, -12 to +13.5 hours: a zone further east
+    // (+14, +13:45 in summer) is saved as the nearest of them.
+    const int seconds = std::clamp(zone.OffsetSecondsAt(now), kMinSavedOffsetSeconds, kMaxSavedOffsetSeconds);
     Memospara.SetLine(kZoneHours, QString::number(orbelin::WholeZoneHours(seconds / 3600.0)));
     Memospara.SetLine(kSummer, zone.IsSummerTimeAt(now) ? QStringLiteral("1") : QStringLiteral("0"));
     Memospara.SetLine(kHalfHour, seconds % 3600 != 0 ? QStringLiteral("0.5") : QStringLiteral("0"));

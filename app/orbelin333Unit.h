@@ -156,7 +156,9 @@ public:
     int latDegrees = 0;  // north positive
     int longDegrees = 0; // west positive
     bool mapPointed = false;
-    double zoneOffset = 0; // hours east of Greenwich; with the system's zone, at the day's noon
+    // Hours east of Greenwich: -12 .. +13.5 with a fixed zone; with the
+    // system's zone the offset at the day's noon, -12 .. +14.
+    double zoneOffset = 0;
     int minimizedToTray = 0;
     int targetSlot = 1;
     int shownSlot = 1;

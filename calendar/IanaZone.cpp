@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace NKDayEvents {
@@ -27,7 +28,7 @@ TIanaZone::TIanaZone(const QByteArray& ianaId)
 int TIanaZone::OffsetSecondsAt(long double ut) const {
     if (!std::isfinite(ut))
         return 0;
-    return zone_.offsetFromUtc(utcAt(ut));
+    return std::clamp(zone_.offsetFromUtc(utcAt(ut)), kMinOffsetSeconds, kMaxOffsetSeconds);
 }
 
 long double TIanaZone::OffsetAt(long double ut) const {

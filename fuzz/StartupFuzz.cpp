@@ -1,8 +1,13 @@
 // Any bytes as obpref.ini: the window starts, finishes its first blink tick
-// and saves, and every list the place and zone come from has a selection.
+// and saves, every list the place and zone come from has a selection, the
+// offset lies in its range, and the saved zone lines in the file's. The
+// system's zone is one of a few, the extreme ones among them, chosen by the
+// file's size.
+#include "app/Settings.h"
 #include "app/Widgets.h"
 #include "app/orbelin333Unit.h"
 #include "platform/Fakes.h"
+#include "platform/LineStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +16,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -45,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     world.fakes.messageBox->shown.clear();
+    static const char* const zones[] = {"Europe/Stockholm", "Asia/Kathmandu", "Pacific/Kiritimati",
+                                        "Etc/GMT+12", "XXX-25", "XXX+25", "Nowhere/Else"};
+    world.fakes.timeZone->id = zones[size % std::size(zones)];
     {
         TForm1 form;
         form.Timer4Timer();
@@ -53,10 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              {form.ListLat1, form.ListLong1, form.ListLat2, form.ListLong2, form.ListBox3,
               form.ListBox1, form.ListBox2})
             check(list->ItemIndex() >= 0);
-        check(form.zoneOffset >= -12 && form.zoneOffset <= 14);
+        if (form.SystemZoneSelected())
+            check(form.zoneOffset >= -12 && form.zoneOffset <= 14);
+        else
+            check(form.zoneOffset >= -12 && form.zoneOffset <= 13.5);
         check(form.Memospara.Count() >= 12);
         form.ButtonSparaClick();
     }
     check(!world.fakes.messageBox->shown.empty());
+    // A save refused (lines the next start would not read) leaves the file.
+    if (world.fakes.messageBox->shown.back() != QStringLiteral("Ändringar sparade"))
+        return 0;
+    // What was saved reads back with its zone lines in range, as written.
+    platform::LineStore saved;
+    saved.LoadFromFile(QStringLiteral("obpref.ini"));
+    const std::optional<int> hours = orbelin::ParseWholeNumber(saved.Line(orbelin::settings::kZoneHours));
+    check(hours && *hours >= -12 && *hours <= 13);
+    QStringList lines = saved.Lines();
+    orbelin::RepairSettings(lines);
+    check(lines == saved.Lines());
     return 0;
 }

@@ -296,12 +296,19 @@ TEST_F(SystemZoneTest, SavedLinesHoldTheOffsetInForceWhenSaving) {
         {"Australia/Sydney", 2025, 1, 15, "11", "1", "0"},
         {"Asia/Kolkata", 2025, 7, 1, "5", "0", "0.5"},
         {"Australia/Eucla", 2025, 7, 1, "8", "0", "0.5"},
+        // Beyond the file's -12 .. +13.5: the nearest offset it holds.
+        {"Pacific/Kiritimati", 2025, 7, 1, "13", "0", "0.5"},
+        {"Pacific/Chatham", 2025, 1, 15, "13", "1", "0.5"}, // +13:45
+        {"XXX-25", 2025, 7, 1, "13", "0", "0.5"},
+        {"XXX+25", 2025, 7, 1, "-12", "0", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.m));
         // Chosen in another season: the lines follow the clock when saving.
         TForm1& f = startInZone(c.zone, settingsAt(59.33, 18.07, 25), at(c.y, c.m == 1 ? 7 : 1, c.d));
         fakes_->clock->Set(at(c.y, c.m, c.d));
+        EXPECT_GE(f.zoneOffset, -12.0);
+        EXPECT_LE(f.zoneOffset, 14.0);
         f.ButtonSparaClick();
         const QStringList saved = QString::fromLatin1(settingsBytes()).split("\r\n");
         ASSERT_GE(saved.size(), 12);

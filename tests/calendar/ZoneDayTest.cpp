@@ -166,6 +166,24 @@ TEST(Zone, LocalDaysLastFromMidnightToMidnightByTheClocks) {
     EXPECT_EQ(a.End, b.End);
 }
 
+TEST(Zone, OffsetsStayWithinThoseOfTheWorldsZones) {
+    struct Case {
+        const char* zone;
+        int hours; // at 2025-01-15 12:00 UT
+    };
+    const Case cases[] = {
+        {"Pacific/Kiritimati", 14}, {"Etc/GMT+12", -12}, // the ends, as they are
+        {"XXX-25", 14}, {"XXX+25", -12}, {"XXX-24:30", 14}, // rules beyond them
+    };
+    for (const Case& c : cases) {
+        const TIanaZone zone(c.zone);
+        ASSERT_TRUE(zone.IsKnown()) << c.zone;
+        const long double noon = Date(2025, 1, 15) + 0.5L;
+        EXPECT_EQ(zone.OffsetSecondsAt(noon), c.hours * 3600) << c.zone;
+        EXPECT_EQ(zone.OffsetAt(noon), c.hours / 24.0L) << c.zone;
+    }
+}
+
 TEST(Zone, UnknownNamesReadAsUniversalTime) {
     for (const char* id : {"", "Nowhere/Else"}) {
         const TIanaZone zone(id);
