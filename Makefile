@@ -6,14 +6,14 @@ BUILD_SAN  ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev \
+PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
             xvfb xauth x11-utils libxcb1-dev tzdata \
             dpkg-dev lintian appstream desktop-file-utils man-db groff-base
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure configure-sanitize build test test-normal test-sanitize run bench fuzz package clean
+.PHONY: all deps configure configure-sanitize build test test-normal test-sanitize run bench fuzz package translations clean
 
 all: build
 
@@ -83,6 +83,11 @@ package: build
 	cd $(BUILD) && cpack -G DEB -B "$(abspath $(BUILD))/package"
 	cp $(BUILD)/package/orbelin_*_amd64.deb "$(PACKAGE_DIR)/"
 	@ls -l "$(PACKAGE_DIR)"/orbelin_*_amd64.deb
+
+# Brings translations/*.ts up to date with the program's texts (lupdate): new
+# texts come in "unfinished", for their translation to be written in.
+translations: configure
+	cmake --build $(BUILD) --target update_translations
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done

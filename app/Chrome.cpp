@@ -30,21 +30,21 @@ struct HelpLine {
 
 // The help text, at its places inside the panel.
 constexpr HelpLine kHelpLines[] = {
-    {8, 8, "Hjälp:", Style::Heading},
-    {8, 32, "Hur man får korrekt data om månen och solen:", Style::Underlined},
-    {8, 56, "1. Välj tidzon, tips - se siffrorna under kartan.", Style::Plain},
-    {10, 72, "Exempel: New York:-4, Sverige:+1 Moskva:+3, Japan:+9", Style::Plain},
-    {8, 88, "2. Välj +0.5 h (+30 min) om du befinner dig i:", Style::Plain},
-    {20, 104, "Centr. Australien, Indien, Burma, Afghanistan eller Venezuela", Style::Plain},
-    {8, 120, "3. Välj sommartid (t.ex. i Sverige ung. april-september)", Style::Plain},
-    {8, 136, "4. Klicka på kartan där du befinner dig", Style::Plain},
-    {8, 152, "5. Titta i en kartbok eller sök på Internet för att finjustera", Style::Plain},
-    {20, 168, "latitud och longitud till vänster om kartan", Style::Plain},
-    {8, 184, "6. Klicka på \"Spara ändringar\"", Style::Plain},
-    {8, 216, "Knappen \"Veckostart mån/sön\":", Style::Underlined},
-    {8, 232, "En vecka startar på en söndag eller måndag i olika länder", Style::Plain},
-    {8, 264, "Välj \"Visa bra fiskedagar\":", Style::Underlined},
-    {8, 280, "En fiskekalender visas (bra fiskedagar är grönmarkerade)", Style::Plain},
+    {8, 8, QT_TRANSLATE_NOOP("TForm1", "Hjälp:"), Style::Heading},
+    {8, 32, QT_TRANSLATE_NOOP("TForm1", "Hur man får korrekt data om månen och solen:"), Style::Underlined},
+    {8, 56, QT_TRANSLATE_NOOP("TForm1", "1. Välj tidzon, tips - se siffrorna under kartan."), Style::Plain},
+    {10, 72, QT_TRANSLATE_NOOP("TForm1", "Exempel: New York:-4, Sverige:+1 Moskva:+3, Japan:+9"), Style::Plain},
+    {8, 88, QT_TRANSLATE_NOOP("TForm1", "2. Välj +0.5 h (+30 min) om du befinner dig i:"), Style::Plain},
+    {20, 104, QT_TRANSLATE_NOOP("TForm1", "Centr. Australien, Indien, Burma, Afghanistan eller Venezuela"), Style::Plain},
+    {8, 120, QT_TRANSLATE_NOOP("TForm1", "3. Välj sommartid (t.ex. i Sverige ung. april-september)"), Style::Plain},
+    {8, 136, QT_TRANSLATE_NOOP("TForm1", "4. Klicka på kartan där du befinner dig"), Style::Plain},
+    {8, 152, QT_TRANSLATE_NOOP("TForm1", "5. Titta i en kartbok eller sök på Internet för att finjustera"), Style::Plain},
+    {20, 168, QT_TRANSLATE_NOOP("TForm1", "latitud och longitud till vänster om kartan"), Style::Plain},
+    {8, 184, QT_TRANSLATE_NOOP("TForm1", "6. Klicka på \"Spara ändringar\""), Style::Plain},
+    {8, 216, QT_TRANSLATE_NOOP("TForm1", "Knappen \"Veckostart mån/sön\":"), Style::Underlined},
+    {8, 232, QT_TRANSLATE_NOOP("TForm1", "En vecka startar på en söndag eller måndag i olika länder"), Style::Plain},
+    {8, 264, QT_TRANSLATE_NOOP("TForm1", "Välj \"Visa bra fiskedagar\":"), Style::Underlined},
+    {8, 280, QT_TRANSLATE_NOOP("TForm1", "En fiskekalender visas (bra fiskedagar är grönmarkerade)"), Style::Plain},
 };
 
 // The window font (every control inherits it) in the style of a help line.
@@ -114,9 +114,9 @@ void TForm1::BuildChrome() {
         b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
-    Button3 = button("Button3", 12, QStringLiteral("Avsluta"));
-    Button2 = button("Button2", 41, QStringLiteral("Minimera"));
-    ButtonHelpknapp = button("ButtonHelpknapp", 128, QStringLiteral("Hjälp visa/göm"));
+    Button3 = button("Button3", 12, tr("Avsluta"));
+    Button2 = button("Button2", 41, tr("Minimera"));
+    ButtonHelpknapp = button("ButtonHelpknapp", 128, tr("Hjälp visa/göm"));
     orbelin::Wire(Button3, &QPushButton::clicked, this, "Button3Click", &TForm1::Button3Click);
     orbelin::Wire(Button2, &QPushButton::clicked, this, "Button2Click", &TForm1::Button2Click);
     orbelin::Wire(ButtonHelpknapp, &QPushButton::clicked, this, "ButtonHelpknappClick",
@@ -129,7 +129,7 @@ void TForm1::BuildChrome() {
     orbelin::SetColours(PanelHelp, kWhite, orbelin::TextRoles::All, kBlack);
     int line = 0;
     for (const HelpLine& h : kHelpLines) {
-        const QString text = QString::fromUtf8(h.text);
+        const QString text = tr(h.text);
         // The installed face is wider than the one the text was laid out in; a
         // line that would run past the panel's edge is set a little narrower.
         QFont f = styled(font(), h.style);
@@ -163,10 +163,10 @@ void TForm1::BuildChrome() {
     QFont bold = font();
     bold.setBold(true);
     Label10 = chromeLabel(this, QStringLiteral("Label10"), {314, 448}, QStringLiteral("Orbelin 3.3"), bold);
-    const QString homePrefix = QStringLiteral("Hemsida: ");
-    const QString mailPrefix = homePrefix + home + QStringLiteral("   E-post: ");
+    const QString homePrefix = tr("Hemsida: ");
+    const QString mailPrefix = homePrefix + home + tr("   E-post: ");
     Label3 = chromeLabel(this, QStringLiteral("Label3"), {314, 461}, mailPrefix + mail, font());
-    const QString creditPrefix = QStringLiteral("Credit: ");
+    const QString creditPrefix = tr("Bilder: ");
     Label15 = chromeLabel(this, QStringLiteral("Label15"), {678, 454}, creditPrefix + credit, font());
     UrlLabel1 = linkOver(Label3, QStringLiteral("UrlLabel1"), homePrefix, home, home);
     UrlLabel3 = linkOver(Label3, QStringLiteral("UrlLabel3"), mailPrefix, mail,

@@ -6,9 +6,12 @@
 // the program ends with status 2 and a line on stderr.
 #pragma once
 
+#include "app/Language.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 namespace orbelin::cli {
@@ -18,6 +21,8 @@ struct Options {
     // Keep obpref.ini under $XDG_CONFIG_HOME/orbelin/ instead of the current
     // directory; the desktop entry passes it.
     bool configDirFromXdg = false;
+    // --language sv|en: the language of the texts, over the desktop's choice.
+    std::optional<language::Language> language;
 };
 
 // What main does after reading the command line.
@@ -27,11 +32,18 @@ struct UsageError {
 };
 using Parsed = std::variant<Options, Answer, UsageError>;
 
-// Reads the arguments after the program's name.
+// Reads the arguments after the program's name. Its messages come in the
+// language in force: put AskedLanguage's, or the desktop's, in force first.
 Parsed Parse(const QStringList& arguments);
 
+// The language the arguments ask for with --language (the last one that
+// names a language), read before anything else so that even a wrong
+// argument is told in it.
+std::optional<language::Language> AskedLanguage(const QStringList& arguments);
+
 // The options a new copy started by the 4-hour restart is given, so that it
-// keeps its settings where this copy keeps them.
+// keeps its settings where this copy keeps them, and the language in force
+// (language::Current()) unless the options name one.
 QStringList RestartArguments(const Options& options);
 
 // The texts main prints on stdout for --help and --version, and on stderr

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -20,7 +21,8 @@ namespace {
 // The engine's failures (a year beyond its algorithms' range) are standard
 // exceptions; anything else is a fault, left to the window's net.
 void dayError() {
-    platform::services().messageBox->Show(QStringLiteral("Day error, please choose day manually"));
+    platform::services().messageBox->Show(
+        QCoreApplication::translate("TForm1", "Dagen kunde inte beräknas, välj en dag manuellt"));
 }
 } // namespace
 
@@ -31,7 +33,8 @@ QString TimesText(const std::vector<double>& instants) {
     QString list;
     for (std::size_t i = 0; i < instants.size(); ++i) {
         if (i > 0)
-            list += i + 1 == instants.size() ? QStringLiteral(" och ") : QStringLiteral(", ");
+            list += i + 1 == instants.size() ? QCoreApplication::translate("TForm1", " och ")
+                                             : QStringLiteral(", ");
         list += TimeText(instants[i]);
     }
     return list;
@@ -68,12 +71,12 @@ void TForm1::ShowDayTimes() {
         label->setToolTip(orbelin::EventListText(name, all));
     };
     const TNKCalendar& c = *NKCalendar;
-    show(uppgang, c.MoonEvents(), TEventKind::Rise, QStringLiteral("Månens uppgång"));
-    show(nedgang, c.MoonEvents(), TEventKind::Set, QStringLiteral("Månens nedgång"));
-    show(hogstupp, c.MoonEvents(), TEventKind::Transit, QStringLiteral("Månen står som högst"));
-    show(soluppgang, c.SunEvents(), TEventKind::Rise, QStringLiteral("Solens uppgång"));
-    show(solnedgang, c.SunEvents(), TEventKind::Set, QStringLiteral("Solens nedgång"));
-    show(solhogstupp, c.SunEvents(), TEventKind::Transit, QStringLiteral("Solen står som högst"));
+    show(uppgang, c.MoonEvents(), TEventKind::Rise, tr("Månens uppgång"));
+    show(nedgang, c.MoonEvents(), TEventKind::Set, tr("Månens nedgång"));
+    show(hogstupp, c.MoonEvents(), TEventKind::Transit, tr("Månen står som högst"));
+    show(soluppgang, c.SunEvents(), TEventKind::Rise, tr("Solens uppgång"));
+    show(solnedgang, c.SunEvents(), TEventKind::Set, tr("Solens nedgång"));
+    show(solhogstupp, c.SunEvents(), TEventKind::Transit, tr("Solen står som högst"));
     // The sunrise label names the day's dawns, the sunset label its dusks:
     // the Sun's centre at 6, 12 and 18 degrees below the horizon.
     std::array<std::vector<double>, 3> dawns, dusks;
@@ -84,13 +87,13 @@ void TForm1::ShowDayTimes() {
     }
     soluppgang->setToolTip(orbelin::TwilightText(
         soluppgang->toolTip(),
-        {QStringLiteral("Borgerlig gryning"), QStringLiteral("Nautisk gryning"),
-         QStringLiteral("Astronomisk gryning")},
+        {tr("Borgerlig gryning"), tr("Nautisk gryning"),
+         tr("Astronomisk gryning")},
         dawns));
     solnedgang->setToolTip(orbelin::TwilightText(
         solnedgang->toolTip(),
-        {QStringLiteral("Borgerlig skymning"), QStringLiteral("Nautisk skymning"),
-         QStringLiteral("Astronomisk skymning")},
+        {tr("Borgerlig skymning"), tr("Nautisk skymning"),
+         tr("Astronomisk skymning")},
         dusks));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -213,7 +214,7 @@ template <std::size_t N>
 void addLabels(TForm1& form, const LabelRow (&rows)[N]) {
     for (const LabelRow& r : rows) {
         const QString name = QString::fromLatin1(r.name);
-        const QString text = QString::fromUtf8(r.text);
+        const QString text = QCoreApplication::translate("TForm1", r.text);
         form.*r.label = r.edge == Edge::Left
                             ? makeLabel(&form, name, r.x, r.y, text, r.pixels, true, r.colour)
                             : makeRightLabel(&form, name, r.x, r.y, text, r.pixels, true, r.colour);
@@ -222,12 +223,12 @@ void addLabels(TForm1& form, const LabelRow (&rows)[N]) {
 
 // The phase days' names and days under the Moon picture.
 const LabelRow kPhaseDayLabels[] = {
-    {&TForm1::Label5, "Label5", 40, 320, "Nymåne:", kWhite},
-    {&TForm1::Label6, "Label6", 40, 352, "Växande", kWhite},
-    {&TForm1::Label7, "Label7", 40, 368, "halvmåne:", kWhite},
-    {&TForm1::Label8, "Label8", 40, 400, "Fullmåne:", kWhite},
-    {&TForm1::Label36, "Label36", 40, 432, "Avtagande", kWhite},
-    {&TForm1::Label37, "Label37", 40, 448, "halvmåne:", kWhite},
+    {&TForm1::Label5, "Label5", 40, 320, QT_TRANSLATE_NOOP("TForm1", "Nymåne:"), kWhite},
+    {&TForm1::Label6, "Label6", 40, 352, QT_TRANSLATE_NOOP("TForm1", "Växande"), kWhite},
+    {&TForm1::Label7, "Label7", 40, 368, QT_TRANSLATE_NOOP("TForm1", "halvmåne:"), kWhite},
+    {&TForm1::Label8, "Label8", 40, 400, QT_TRANSLATE_NOOP("TForm1", "Fullmåne:"), kWhite},
+    {&TForm1::Label36, "Label36", 40, 432, QT_TRANSLATE_NOOP("TForm1", "Avtagande"), kWhite},
+    {&TForm1::Label37, "Label37", 40, 448, QT_TRANSLATE_NOOP("TForm1", "halvmåne:"), kWhite},
     {&TForm1::newmoon, "newmoon", 114, 320, "", kWhite},
     {&TForm1::firstq, "firstq", 114, 360, "", kWhite},
     {&TForm1::fullmoon, "fullmoon", 114, 400, "", kWhite},
@@ -236,40 +237,40 @@ const LabelRow kPhaseDayLabels[] = {
 
 // The Moon's illuminated percentage and distance in the right column.
 const LabelRow kMoonValueLabels[] = {
-    {&TForm1::Label19, "Label19", 695, 265, "Orbelin:", kWhite},
+    {&TForm1::Label19, "Label19", 695, 265, QT_TRANSLATE_NOOP("TForm1", "Orbelin:"), kWhite},
     {&TForm1::OrbelinVarde, "OrbelinVarde", 708, 278, "", kWhite},
-    {&TForm1::Label22, "Label22", 695, 297, "Avstånd:", kWhite},
+    {&TForm1::Label22, "Label22", 695, 297, QT_TRANSLATE_NOOP("TForm1", "Avstånd:"), kWhite},
     {&TForm1::mandistans, "mandistans", 708, 310, "", kWhite},
 };
 
 // The six times, each under its name; "1-" until the first day is shown.
 const LabelRow kDayTimeLabels[] = {
-    {&TForm1::Label11, "Label11", 695, 169, "Månens uppgång:", kWhite},
+    {&TForm1::Label11, "Label11", 695, 169, QT_TRANSLATE_NOOP("TForm1", "Månens uppgång:"), kWhite},
     {&TForm1::uppgang, "uppgang", 695, 182, "1-", kWhite},
-    {&TForm1::Label14, "Label14", 695, 201, "Står som högst:", kWhite},
+    {&TForm1::Label14, "Label14", 695, 201, QT_TRANSLATE_NOOP("TForm1", "Står som högst:"), kWhite},
     {&TForm1::hogstupp, "hogstupp", 695, 214, "1-", kWhite},
-    {&TForm1::Label13, "Label13", 695, 233, "Månens nedgång:", kWhite},
+    {&TForm1::Label13, "Label13", 695, 233, QT_TRANSLATE_NOOP("TForm1", "Månens nedgång:"), kWhite},
     {&TForm1::nedgang, "nedgang", 695, 246, "1-", kWhite},
-    {&TForm1::Label16, "Label16", 695, 343, "Solens uppgång:", kBlack},
+    {&TForm1::Label16, "Label16", 695, 343, QT_TRANSLATE_NOOP("TForm1", "Solens uppgång:"), kBlack},
     {&TForm1::soluppgang, "soluppgang", 695, 356, "1-", kBlack},
-    {&TForm1::Label21, "Label21", 695, 374, "Står som högst:", kBlack},
+    {&TForm1::Label21, "Label21", 695, 374, QT_TRANSLATE_NOOP("TForm1", "Står som högst:"), kBlack},
     {&TForm1::solhogstupp, "solhogstupp", 695, 387, "1-", kBlack},
-    {&TForm1::Label18, "Label18", 695, 406, "Solens nedgång:", kBlack},
+    {&TForm1::Label18, "Label18", 695, 406, QT_TRANSLATE_NOOP("TForm1", "Solens nedgång:"), kBlack},
     {&TForm1::solnedgang, "solnedgang", 695, 419, "1-", kBlack},
 };
 
 // The headings of the year, month and day columns above the calendar.
-const LabelRow kYearLabel[] = {{&TForm1::Label1, "Label1", 311, 87, "År:", kWhite}};
-const LabelRow kMonthLabel[] = {{&TForm1::Label2, "Label2", 362, 87, "Månad:", kWhite}};
-const LabelRow kDayLabel[] = {{&TForm1::Label4, "Label4", 409, 87, "Dag:", kWhite}};
-const LabelRow kZoneLabel[] = {{&TForm1::Label17, "Label17", 313, 7, "Tidzon:", kWhite}};
+const LabelRow kYearLabel[] = {{&TForm1::Label1, "Label1", 311, 87, QT_TRANSLATE_NOOP("TForm1", "År:"), kWhite}};
+const LabelRow kMonthLabel[] = {{&TForm1::Label2, "Label2", 362, 87, QT_TRANSLATE_NOOP("TForm1", "Månad:"), kWhite}};
+const LabelRow kDayLabel[] = {{&TForm1::Label4, "Label4", 409, 87, QT_TRANSLATE_NOOP("TForm1", "Dag:"), kWhite}};
+const LabelRow kZoneLabel[] = {{&TForm1::Label17, "Label17", 313, 7, QT_TRANSLATE_NOOP("TForm1", "Tidzon:"), kWhite}};
 
 // The place in both notations under the map; the one not chosen is silver.
 const LabelRow kCoordinateLabels[] = {
     {&TForm1::latlongdec, "latlongdec", 314, 415, "-----", kWhite, 13},
-    {&TForm1::Labeldec, "Labeldec", 314, 432, "Decimalgrader", kWhite},
+    {&TForm1::Labeldec, "Labeldec", 314, 432, QT_TRANSLATE_NOOP("TForm1", "Decimalgrader"), kWhite},
     {&TForm1::latlongdeg, "latlongdeg", 671, 415, "-----", kSilver, 13, Edge::Right},
-    {&TForm1::Labeldeg, "Labeldeg", 671, 432, "Grader, minuter", kSilver, 11, Edge::Right},
+    {&TForm1::Labeldeg, "Labeldeg", 671, 432, QT_TRANSLATE_NOOP("TForm1", "Grader, minuter"), kSilver, 11, Edge::Right},
 };
 
 } // namespace
@@ -313,7 +314,7 @@ void TForm1::BuildMoonView() {
         Image[static_cast<std::size_t>(n)] = picture;
     }
     Panel1Caption = makeLabel(Panel1, QStringLiteral("Panel1Caption"), 4, 294,
-                              QStringLiteral("+/- 1 dag"), 11, false, kWhite);
+                              tr("+/- 1 dag"), 11, false, kWhite);
 
     newimg = makePicture(this, QStringLiteral("newimg"), QRect(8, 311, 30, 30),
                          QString::fromLatin1(orbelin::assets::kNewMoonIcon));
@@ -330,7 +331,7 @@ void TForm1::BuildMoonView() {
                           QString::fromLatin1(orbelin::assets::kImage32));
     addLabels(*this, kMoonValueLabels);
     Button1 = makeButton(this, QStringLiteral("Button1"), QRect(686, 157, 108, 25),
-                         QStringLiteral("Show moonphase"));
+                         tr("Visa månfas"));
     Button1->hide();
 }
 
@@ -374,13 +375,13 @@ void TForm1::BuildCalendar() {
     // In the calendar's last week row only the first two columns ever hold a
     // day, so the fishing box stands in the blank cells to their right.
     Checkfiske = makeCheckBox(this, QStringLiteral("Checkfiske"), QRect(518, 214, 153, 19),
-                              QStringLiteral("Visa bra fiskedagar"));
+                              tr("Visa bra fiskedagar"));
     CheckStart = makeCheckBox(this, QStringLiteral("CheckStart"), QRect(510, 88, 162, 14),
-                              QStringLiteral("Starta program minimerat"));
+                              tr("Starta program minimerat"));
     ButtonSpara = makeButton(this, QStringLiteral("ButtonSpara"), QRect(686, 70, 108, 25),
-                             QStringLiteral("Spara ändringar"));
+                             tr("Spara ändringar"));
     Buttonweek = makeButton(this, QStringLiteral("Buttonweek"), QRect(686, 99, 108, 25),
-                            QStringLiteral("Veckostart mån/sön"));
+                            tr("Veckostart mån/sön"));
 }
 
 void TForm1::BuildTimeZone() {
@@ -388,7 +389,7 @@ void TForm1::BuildTimeZone() {
     Check05 = makeCheckBox(this, QStringLiteral("Check05"), QRect(388, 8, 110, 14),
                            QStringLiteral("+0.5h (+30 min)"));
     Checksommar = makeCheckBox(this, QStringLiteral("Checksommar"), QRect(516, 8, 100, 14),
-                               QStringLiteral("Sommartid"));
+                               tr("Sommartid"));
     // The 25 fixed zones, then the system's own zone by its name.
     systemZone = std::make_shared<const NKDayEvents::TIanaZone>(
         platform::services().timeZone->ZoneId());
@@ -467,8 +468,8 @@ void TForm1::BuildCoordinateLists() {
     Listlongdeg->hide();
     RadioGroup1 =
         new TRadioGroup(this, QStringLiteral("RadioGroup1"), QRect(176, 415, 133, 59),
-                        QStringLiteral("Visa Lat. / Long."),
-                        {QStringLiteral("Decimalgrader"), QStringLiteral("Grader, minuter")});
+                        tr("Visa Lat. / Long."),
+                        {tr("Decimalgrader"), tr("Grader, minuter")});
     RadioGroup1->setFont(windowFont(11, false));
     SetColours(RadioGroup1, kBlack, TextRoles::All, kWhite);
     RadioGroup1->SetItemIndex(0);

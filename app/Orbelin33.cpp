@@ -1,6 +1,8 @@
-// The program entry: the toolkit, the application's title, the one main
-// window, and the event loop until that window closes.
+// The program entry: the language, the command line, the toolkit, the
+// application's title, the one main window, and the event loop until that
+// window closes.
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/orbelin333Unit.h"
 #include "assets/Assets.h"
 #include "platform/ProgramStart.h"
@@ -20,28 +22,46 @@ void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 
 int main(int argc, char* argv[]) {
     platform::IgnoreFileSizeSignal();
-    // The command line first: --help and --version need no display.
+    namespace cli = orbelin::cli;
+    namespace language = orbelin::language;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const orbelin::cli::Parsed parsed = orbelin::cli::Parse(arguments);
-    if (const auto* error = std::get_if<orbelin::cli::UsageError>(&parsed)) {
+    // The language first, so that even a wrong argument is told in it: the
+    // one --language names, else the first Swedish or English one the
+    // desktop prefers.
+    if (!language::Install(cli::AskedLanguage(arguments).value_or(language::FromDesktop())))
+        // No translation to tell it in: the texts' own language.
+        print(stderr, QStringLiteral("Orbelin3: den engelska översättningen saknas i det här "
+                                     "bygget; texterna visas på svenska\n"));
+    // The command line next: --help and --version need no display.
+    const cli::Parsed parsed = cli::Parse(arguments);
+    if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
         print(stderr, QStringLiteral("Orbelin3: ") + error->message + QLatin1Char('\n') +
-                          orbelin::cli::TryHelpText());
-        return orbelin::cli::kStatusUsage;
+                          cli::TryHelpText());
+        return cli::kStatusUsage;
     }
-    if (const auto* answer = std::get_if<orbelin::cli::Answer>(&parsed)) {
-        print(stdout, *answer == orbelin::cli::Answer::Help ? orbelin::cli::HelpText()
-                                                            : orbelin::cli::VersionText());
-        return std::fflush(stdout) == 0 ? orbelin::cli::kStatusOk : orbelin::cli::kStatusFailure;
+    if (const auto* answer = std::get_if<cli::Answer>(&parsed)) {
+        print(stdout, *answer == cli::Answer::Help ? cli::HelpText() : cli::VersionText());
+        return std::fflush(stdout) == 0 ? cli::kStatusOk : cli::kStatusFailure;
     }
-    const orbelin::cli::Options& options = std::get<orbelin::cli::Options>(parsed);
+    const cli::Options& options = std::get<cli::Options>(parsed);
     // Without a display the toolkit would abort with lines of its own.
-    if (const std::optional<std::string> missing = platform::MissingDisplay()) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
-        return orbelin::cli::kStatusFailure;
+    if (const std::optional<platform::NoDisplay> missing = platform::MissingDisplay()) {
+        print(stderr,
+              QStringLiteral("Orbelin3: ") +
+                  (missing->silentX.empty()
+                       ? language::Translate("main", "behöver en skärm, och ingen är angiven "
+                                                     "(DISPLAY eller WAYLAND_DISPLAY)")
+                       : language::Translate("main", "behöver en skärm, och X-skärmen \"%1\" "
+                                                     "svarar inte")
+                             .arg(QString::fromLocal8Bit(missing->silentX.c_str()))) +
+                  QLatin1Char('\n'));
+        return cli::kStatusFailure;
     }
     QApplication app(argc, argv);
+    // Now tr() reads the translation too.
+    language::Install(language::Current());
     orbelin::assets::InitResources();
     // The title captions every message box.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orbelin 3.3"));

@@ -2,6 +2,8 @@
 
 #include "calendar/NKUtils.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace orbelin {
@@ -33,10 +35,16 @@ bool Decode(double localMinute, LocalTime& t) {
     return true;
 }
 
+// The month's short name as the program writes it (without the locale's dots).
 QString MonthAbbreviation(int month) {
-    static const char* const names[] = {"jan", "feb", "mar", "apr", "maj", "jun",
-                                        "jul", "aug", "sep", "okt", "nov", "dec"};
-    return QString::fromLatin1(names[(month - 1) % 12]);
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("PhaseTimes", "jan"), QT_TRANSLATE_NOOP("PhaseTimes", "feb"),
+        QT_TRANSLATE_NOOP("PhaseTimes", "mar"), QT_TRANSLATE_NOOP("PhaseTimes", "apr"),
+        QT_TRANSLATE_NOOP("PhaseTimes", "maj"), QT_TRANSLATE_NOOP("PhaseTimes", "jun"),
+        QT_TRANSLATE_NOOP("PhaseTimes", "jul"), QT_TRANSLATE_NOOP("PhaseTimes", "aug"),
+        QT_TRANSLATE_NOOP("PhaseTimes", "sep"), QT_TRANSLATE_NOOP("PhaseTimes", "okt"),
+        QT_TRANSLATE_NOOP("PhaseTimes", "nov"), QT_TRANSLATE_NOOP("PhaseTimes", "dec")};
+    return QCoreApplication::translate("PhaseTimes", names[(month - 1) % 12]);
 }
 
 ZoneHoursAt Fixed(double zoneOffset) {
@@ -48,13 +56,13 @@ ZoneHoursAt Fixed(double zoneOffset) {
 QString PhaseName(TMoonPhase phase) {
     switch (phase) {
     case TimeFunc::mpNewMoon:
-        return QStringLiteral("Nymåne");
+        return QCoreApplication::translate("PhaseTimes", "Nymåne");
     case TimeFunc::mpFirstQuarter:
-        return QStringLiteral("Första kvarteret");
+        return QCoreApplication::translate("PhaseTimes", "Första kvarteret");
     case TimeFunc::mpFullMoon:
-        return QStringLiteral("Fullmåne");
+        return QCoreApplication::translate("PhaseTimes", "Fullmåne");
     case TimeFunc::mpLastQuarter:
-        return QStringLiteral("Sista kvarteret");
+        return QCoreApplication::translate("PhaseTimes", "Sista kvarteret");
     }
     return {};
 }
@@ -129,8 +137,12 @@ QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zo
         const QString when = LocalPhaseTime(next.Instant, zoneHours, false);
         if (when.isEmpty())
             return title;
-        return title + QStringLiteral("\n%1 % · ").arg(percent) + PhaseName(next.Phase).toLower() +
-               QLatin1Char(' ') + when;
+        //: The tip's second line: the illuminated percentage, then the next new
+        //: or full moon ("full moon 24 Dec 02:29").
+        return title + QLatin1Char('\n') +
+               QCoreApplication::translate("PhaseTimes", "%1 % · %2")
+                   .arg(percent)
+                   .arg(PhaseName(next.Phase).toLower() + QLatin1Char(' ') + when);
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         return title;
     }

@@ -12,14 +12,20 @@ namespace {
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 } // namespace
 
+namespace {
+// The hemispheres' letters after a degree sign.
+QString north() { return QCoreApplication::translate("Places", "°N"); }
+QString south() { return QCoreApplication::translate("Places", "°S"); }
+QString west() { return QCoreApplication::translate("Places", "°V"); }
+QString east() { return QCoreApplication::translate("Places", "°Ö"); }
+} // namespace
+
 QString LatitudeEntry(int index) {
-    return index < 90 ? twoDigits(89 - index) + QStringLiteral("°N")
-                      : twoDigits(index - 90) + QStringLiteral("°S");
+    return index < 90 ? twoDigits(89 - index) + north() : twoDigits(index - 90) + south();
 }
 
 QString LongitudeEntry(int index) {
-    return index <= 180 ? twoDigits(180 - index) + QStringLiteral("°V")
-                        : twoDigits(index - 181) + QStringLiteral("°Ö");
+    return index <= 180 ? twoDigits(180 - index) + west() : twoDigits(index - 181) + east();
 }
 
 QString TwoDigitEntry(int index) { return twoDigits(index); }
@@ -64,49 +70,53 @@ int HundredthsOfMinutes(int minutes) {
 QString PointerText(int latDegrees, int longDegrees) {
     QString text;
     if (latDegrees < 0)
-        text = QString::number(-latDegrees) + QStringLiteral("°S  ");
+        text = QString::number(-latDegrees) + south() + QStringLiteral("  ");
     else if (latDegrees > 0)
-        text = QString::number(latDegrees) + QStringLiteral("°N  ");
+        text = QString::number(latDegrees) + north() + QStringLiteral("  ");
     else
         text = QStringLiteral("0°  ");
     if (longDegrees < 0)
-        text += QString::number(-longDegrees) + QStringLiteral("°Ö");
+        text += QString::number(-longDegrees) + east();
     else if (longDegrees > 0)
-        text += QString::number(longDegrees) + QStringLiteral("°V");
+        text += QString::number(longDegrees) + west();
     else
         text += QStringLiteral("0°");
     return text;
 }
 
-const QStringList& ZoneEntries() {
-    static const QStringList entries = {
-        QStringLiteral("-12 Pacific Ocean nations "),
-        QStringLiteral("-11 Pacific Ocean nations "),
-        QStringLiteral("-10 Hawaii "),
-        QStringLiteral("-9  Alaska, Yukon "),
-        QStringLiteral("-8  PST, Pacific USA, British Columbia "),
-        QStringLiteral("-7  MST, Mountain USA, Alberta "),
-        QStringLiteral("-6  CST, Central USA, Saskat., Manitoba, Central America "),
-        QStringLiteral("-5  EST, Eastern USA, Ontario, Quebec "),
-        QStringLiteral("-4  Labrador, New Brunswick, Nova Scotia "),
-        QStringLiteral("-3  Greenland "),
-        QStringLiteral("-2  Cape Verde "),
-        QStringLiteral("-1  Atlantic Ocean "),
-        QStringLiteral("0   UTC, Britain, Ireland, Portugal, Western Africa "),
-        QStringLiteral("+1  Sverige, Norge, Danmark, CET, Western Europe, Algeria, Nigeria, Angola "),
-        QStringLiteral("+2  Finland, Eastern Europe, Balkans, Libya, Egypt, South Africa "),
-        QStringLiteral("+3  Moscow, Eastern Africa, Ethiopia, Kenya, Tanzania "),
-        QStringLiteral("+4  Samara (Russia) "),
-        QStringLiteral("+5  Yekaterinburg (Russia) "),
-        QStringLiteral("+6  Omsk (Russia), Bangladesh "),
-        QStringLiteral("+7  Krasnoyarsk (Russia), Western Indonesia "),
-        QStringLiteral("+8  China, Hong Kong, Irkutsk (Russia), Philippines, Central Indonesia, "
-                       "Western Australia "),
-        QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"),
-        QStringLiteral("+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), "),
-        QStringLiteral("+11 Magadan (Russia) "),
-        QStringLiteral("+12 Kamchatka (Russia), Fiji, New Zealand "),
+QStringList ZoneEntries() {
+    // In the language in force.
+    static const char* const rows[] = {
+        QT_TRANSLATE_NOOP("Places", "-12 Pacific Ocean nations "),
+        QT_TRANSLATE_NOOP("Places", "-11 Pacific Ocean nations "),
+        QT_TRANSLATE_NOOP("Places", "-10 Hawaii "),
+        QT_TRANSLATE_NOOP("Places", "-9  Alaska, Yukon "),
+        QT_TRANSLATE_NOOP("Places", "-8  PST, Pacific USA, British Columbia "),
+        QT_TRANSLATE_NOOP("Places", "-7  MST, Mountain USA, Alberta "),
+        QT_TRANSLATE_NOOP("Places", "-6  CST, Central USA, Saskat., Manitoba, Central America "),
+        QT_TRANSLATE_NOOP("Places", "-5  EST, Eastern USA, Ontario, Quebec "),
+        QT_TRANSLATE_NOOP("Places", "-4  Labrador, New Brunswick, Nova Scotia "),
+        QT_TRANSLATE_NOOP("Places", "-3  Greenland "),
+        QT_TRANSLATE_NOOP("Places", "-2  Cape Verde "),
+        QT_TRANSLATE_NOOP("Places", "-1  Atlantic Ocean "),
+        QT_TRANSLATE_NOOP("Places", "0   UTC, Britain, Ireland, Portugal, Western Africa "),
+        QT_TRANSLATE_NOOP("Places", "+1  Sverige, Norge, Danmark, CET, Western Europe, Algeria, Nigeria, Angola "),
+        QT_TRANSLATE_NOOP("Places", "+2  Finland, Eastern Europe, Balkans, Libya, Egypt, South Africa "),
+        QT_TRANSLATE_NOOP("Places", "+3  Moscow, Eastern Africa, Ethiopia, Kenya, Tanzania "),
+        QT_TRANSLATE_NOOP("Places", "+4  Samara (Russia) "),
+        QT_TRANSLATE_NOOP("Places", "+5  Yekaterinburg (Russia) "),
+        QT_TRANSLATE_NOOP("Places", "+6  Omsk (Russia), Bangladesh "),
+        QT_TRANSLATE_NOOP("Places", "+7  Krasnoyarsk (Russia), Western Indonesia "),
+        QT_TRANSLATE_NOOP("Places", "+8  China, Hong Kong, Irkutsk (Russia), Philippines, Central Indonesia, "
+                                      "Western Australia "),
+        QT_TRANSLATE_NOOP("Places", "+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"),
+        QT_TRANSLATE_NOOP("Places", "+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), "),
+        QT_TRANSLATE_NOOP("Places", "+11 Magadan (Russia) "),
+        QT_TRANSLATE_NOOP("Places", "+12 Kamchatka (Russia), Fiji, New Zealand "),
     };
+    QStringList entries;
+    for (const char* row : rows)
+        entries << QCoreApplication::translate("Places", row);
     return entries;
 }
 
@@ -114,8 +124,8 @@ QString SystemZoneEntry(const QString& ianaId) {
     // Without a zone of its own the day runs in Universal Time: said as such,
     // not as though UTC were the zone the system is set to.
     if (ianaId.isEmpty())
-        return QCoreApplication::translate("TForm1", "Systemets tidszon (okänd, UTC)");
-    return QStringLiteral("Systemets tidszon (%1)").arg(ianaId);
+        return QCoreApplication::translate("Places", "Systemets tidszon (okänd, UTC)");
+    return QCoreApplication::translate("Places", "Systemets tidszon (%1)").arg(ianaId);
 }
 
 double ZoneOffset(int zoneIndex, const QString& summerLine, const QString& halfHourLine) {

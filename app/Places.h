@@ -45,7 +45,7 @@ int HundredthsOfMinutes(int minutes);
 QString PointerText(int latDegrees, int longDegrees);
 
 // ListBox3: the 25 zones, entry i standing for zone hours i - 12.
-const QStringList& ZoneEntries();
+QStringList ZoneEntries();
 // The entry after the 25 that follows the system's zone, with its rules of
 // each day: "Systemets tidszon (Europe/Stockholm)"; an empty name, for a zone
 // that cannot be found, gives "Systemets tidszon (okänd, UTC)".

@@ -10,13 +10,14 @@
 #include "platform/ProgramStart.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
 
 namespace {
-void message(const char* text) { platform::services().messageBox->Show(QString::fromUtf8(text)); }
+void message(const QString& text) { platform::services().messageBox->Show(text); }
 } // namespace
 
 TForm1::TForm1(QWidget* parent, const orbelin::cli::Options& options)
@@ -52,11 +53,19 @@ void TForm1::FormCreate() {
         // copy held, saved or not; the file is not read.
         Memospara.SetLines(*handedOver);
     } else {
-        try {
-            Memospara.LoadFromFile(settingsPlace.FileToRead());
-        } catch (const platform::LineStoreError&) {
-            message("An error occurred while loading preferences");
-            Memospara.SetLines(orbelin::BuiltInSettings());
+        // No file at all is a first start, no error: it says where the
+        // program begins. A file that is there but cannot be read is one.
+        const QFileInfo file(settingsPlace.FileToRead());
+        if (!file.exists() && !file.isSymLink()) {
+            message(tr("Inga sparade inställningar hittades. Orbelin börjar på 30° N 18° Ö; "
+                       "välj plats och tryck Spara ändringar."));
+        } else {
+            try {
+                Memospara.LoadFromFile(settingsPlace.FileToRead());
+            } catch (const platform::LineStoreError&) {
+                message(tr("Ett fel uppstod när inställningarna lästes"));
+                Memospara.SetLines(orbelin::BuiltInSettings());
+            }
         }
     }
     QStringList lines = Memospara.Lines();
@@ -141,10 +150,10 @@ void TForm1::ButtonSparaClick() {
             throw platform::LineStoreError("cannot create " + settingsPlace.folder.toStdString());
         Memospara.SaveToFile(settingsPlace.file);
     } catch (const platform::LineStoreError&) {
-        message("Fel uppstod, går inte att spara inställningar");
+        message(tr("Fel uppstod, går inte att spara inställningar"));
         return;
     }
-    message("Ändringar sparade");
+    message(tr("Ändringar sparade"));
 }
 
 void TForm1::CheckStartClick() {

@@ -25,11 +25,11 @@
 void TForm1::BuildTrayPresence() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Open1 = PopupMenu1->addAction(QStringLiteral("Öppna"));
+    Open1 = PopupMenu1->addAction(tr("Öppna"));
     Open1->setObjectName(QStringLiteral("Open1"));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Close1 = PopupMenu1->addAction(QStringLiteral("Avsluta"));
+    Close1 = PopupMenu1->addAction(tr("Avsluta"));
     Close1->setObjectName(QStringLiteral("Close1"));
     orbelin::Wire(Open1, &QAction::triggered, this, "Open1Click", &TForm1::Open1Click);
     orbelin::Wire(Close1, &QAction::triggered, this, "Close1Click", &TForm1::Close1Click);

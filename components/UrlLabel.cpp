@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,7 +31,7 @@ TUrlLabel::TUrlLabel(QWidget* owner) : QLabel(owner), contextMenu_(new QMenu(thi
     underlined.setUnderline(true);
     setFont(underlined);
 
-    QAction* copy = contextMenu_->addAction(QStringLiteral("Copy"));
+    QAction* copy = contextMenu_->addAction(QCoreApplication::translate("TUrlLabel", "Kopiera"));
     connect(copy, &QAction::triggered, this,
             [this] { platform::services().clipboard->SetText(text()); });
 }
@@ -54,7 +55,7 @@ void TUrlLabel::Click() {
     // Without a browser or mail program nothing would open, and nothing would
     // tell the user why: say so, with the address to use another way.
     if (!platform::services().shell->OpenUrl(target))
-        platform::services().messageBox->Show(QStringLiteral("Kunde inte öppna adressen\n") + target);
+        platform::services().messageBox->Show(QCoreApplication::translate("TUrlLabel", "Kunde inte öppna adressen\n%1").arg(target));
 }
 
 void TUrlLabel::mousePressEvent(QMouseEvent* event) {

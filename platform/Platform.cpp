@@ -35,7 +35,8 @@ public:
 class SystemLocale final : public Locale {
 public:
     std::array<QString, 7> ShortDayNames() const override {
-        const QLocale locale = QLocale::system();
+        // The default locale: the program sets it to its texts' language.
+        const QLocale locale;
         std::array<QString, 7> names;
         // Qt counts Monday = 1 ... Sunday = 7; ours run Sunday first.
         for (int i = 0; i < 7; ++i)
@@ -43,7 +44,7 @@ public:
         return names;
     }
     QString LongTimeFormat() const override {
-        QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+        QString format = QLocale().timeFormat(QLocale::LongFormat);
         // The long format may carry a zone name ("t"); the program shows local times without it.
         // (Each run of "t" goes with the blanks before it; read by hand, so that
         // showing a time needs no pattern engine.)
@@ -73,8 +74,10 @@ public:
 class QtMessageBox final : public MessageBox {
 public:
     void Show(const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text);
+        // The program's own button text, in the window's language: the
+        // toolkit's standard buttons take the system's.
+        box.addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
         box.exec();
     }
 };

@@ -34,7 +34,8 @@ public:
     virtual TDateTime Now() const = 0;
 };
 
-// The user's locale as the program shows it.
+// The names and formats of the program's language: QLocale's default,
+// which the program sets to the language of its texts.
 class Locale {
 public:
     virtual ~Locale() = default;

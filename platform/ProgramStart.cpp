@@ -76,7 +76,7 @@ std::vector<std::string> platformsTried(const Environment& environment) {
 
 } // namespace
 
-std::optional<std::string> MissingDisplay(const Environment& environment) {
+std::optional<NoDisplay> MissingDisplay(const Environment& environment) {
     const std::optional<std::string> display = environment("DISPLAY");
     for (const std::string& name : platformsTried(environment)) {
         if (name.rfind("xcb", 0) == 0) {
@@ -89,9 +89,7 @@ std::optional<std::string> MissingDisplay(const Environment& environment) {
             return std::nullopt;
         }
     }
-    if (nonEmpty(display))
-        return "Orbelin3 needs a display, and the X display \"" + *display + "\" does not answer";
-    return "Orbelin3 needs a display, and none is set (DISPLAY or WAYLAND_DISPLAY)";
+    return NoDisplay{nonEmpty(display) ? *display : std::string()};
 }
 
 } // namespace platform

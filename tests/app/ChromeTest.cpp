@@ -125,7 +125,7 @@ TEST_F(DesktopTest, InformationLineCarriesTheBuildAddressesAsYellowLinks) {
     EXPECT_EQ(f.Label10->text(), "Orbelin 3.3");
     EXPECT_TRUE(f.Label10->font().bold());
     EXPECT_EQ(f.Label3->text(), "Hemsida: " + home + "   E-post: " + mail);
-    EXPECT_EQ(f.Label15->text(), "Credit: " + credit);
+    EXPECT_EQ(f.Label15->text(), "Bilder: " + credit);
 
     struct Case {
         components::TUrlLabel* link;
@@ -135,7 +135,7 @@ TEST_F(DesktopTest, InformationLineCarriesTheBuildAddressesAsYellowLinks) {
     const Case cases[] = {
         {f.UrlLabel1, f.Label3, "Hemsida: ", home, home},
         {f.UrlLabel3, f.Label3, "Hemsida: " + home + "   E-post: ", mail, "mailto:" + mail},
-        {f.UrlLabel2, f.Label15, "Credit: ", credit, credit},
+        {f.UrlLabel2, f.Label15, "Bilder: ", credit, credit},
     };
     f.show();
     for (const Case& c : cases) {

@@ -6,6 +6,8 @@
 namespace {
 
 namespace cli = orbelin::cli;
+namespace language = orbelin::language;
+using orbelin::language::Language;
 
 TEST(CommandLine, ArgumentsGiveOptionsAnAnswerOrAUsageError) {
     enum class Kind { Start, StartFromXdg, Help, Version, Error };
@@ -62,7 +64,62 @@ TEST(CommandLine, RestartArgumentsReadBackAsTheSameOptions) {
         const cli::Parsed again = cli::Parse(cli::RestartArguments(options));
         ASSERT_TRUE(std::holds_alternative<cli::Options>(again));
         EXPECT_EQ(std::get<cli::Options>(again).configDirFromXdg, fromXdg);
+        // The new copy goes on in the language in force, named or not.
+        EXPECT_EQ(std::get<cli::Options>(again).language, Language::Swedish);
     }
+    cli::Options english;
+    english.language = Language::English;
+    EXPECT_EQ(cli::RestartArguments(english), QStringList({"--language", "en"}));
+}
+
+TEST(CommandLine, LanguageOptionNamesSwedishOrEnglish) {
+    struct Case {
+        QStringList arguments;
+        std::optional<Language> language; // nothing: refused
+    };
+    const Case cases[] = {
+        {{"--language", "en"}, Language::English},
+        {{"--language=sv"}, Language::Swedish},
+        {{"--language", "sv", "--language", "en"}, Language::English}, // the last one
+        {{"-platform", "offscreen", "--language", "en", "--config-dir-from-xdg"}, Language::English},
+        {{"--language", "de"}, std::nullopt},
+        {{"--language", "EN"}, std::nullopt},
+        {{"--language"}, std::nullopt},
+        {{"--language="}, std::nullopt},
+        {{"--languages=en"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.arguments.join(' ').toStdString();
+        const cli::Parsed parsed = cli::Parse(c.arguments);
+        EXPECT_EQ(cli::AskedLanguage(c.arguments), c.language) << name;
+        if (c.language) {
+            ASSERT_TRUE(std::holds_alternative<cli::Options>(parsed)) << name;
+            EXPECT_EQ(std::get<cli::Options>(parsed).language, c.language) << name;
+        } else {
+            EXPECT_TRUE(std::holds_alternative<cli::UsageError>(parsed)) << name;
+        }
+    }
+    // A language is found before a wrong argument, so that the refusal is told in it.
+    EXPECT_EQ(cli::AskedLanguage({"--bogus", "--language", "en"}), Language::English);
+}
+
+TEST(CommandLine, MessagesAndHelpComeInTheLanguageInForce) {
+    struct SwedishAfterwards {
+        ~SwedishAfterwards() { language::Install(Language::Swedish); }
+    } restore;
+    const auto error = [](const QStringList& arguments) {
+        const cli::Parsed parsed = cli::Parse(arguments);
+        return std::holds_alternative<cli::UsageError>(parsed) ? std::get<cli::UsageError>(parsed).message
+                                                                : QString();
+    };
+    EXPECT_EQ(error({"--language", "de"}), "--language tar sv eller en, inte \"de\"");
+    EXPECT_TRUE(cli::HelpText().startsWith("Användning: Orbelin3"));
+    ASSERT_TRUE(language::Install(Language::English));
+    EXPECT_EQ(error({"--language", "de"}), "--language takes sv or en, not \"de\"");
+    EXPECT_EQ(error({"--bogus"}), "unknown option \"--bogus\"");
+    EXPECT_TRUE(cli::HelpText().startsWith("Usage: Orbelin3")) << cli::HelpText().toStdString();
+    EXPECT_TRUE(cli::HelpText().contains("--language")) << cli::HelpText().toStdString();
+    EXPECT_EQ(cli::TryHelpText(), "Try \"Orbelin3 --help\" for more information.\n");
 }
 
 } // namespace

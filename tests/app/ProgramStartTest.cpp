@@ -24,13 +24,14 @@ TEST(ProgramStart, DisplayIsMissingOnlyWhenThePlatformTakenHasNone) {
         const char* name;
         Variables variables;
         bool missing;
+        std::string silentX = {};
     };
     const Case cases[] = {
         {"nothing set", {}, true},
         {"empty platform, nothing else", {{"QT_QPA_PLATFORM", ""}}, true},
         {"offscreen needs no display", {{"QT_QPA_PLATFORM", "offscreen"}}, false},
         {"options after the name", {{"QT_QPA_PLATFORM", "vnc:size=800x480"}}, false},
-        {"an X display that does not answer", {{"DISPLAY", silentX}}, true},
+        {"an X display that does not answer", {{"DISPLAY", silentX}}, true, silentX},
         {"X asked for, only Wayland there",
          {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-1"}}, true},
         {"Wayland asked for and set", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-1"}},
@@ -42,11 +43,11 @@ TEST(ProgramStart, DisplayIsMissingOnlyWhenThePlatformTakenHasNone) {
         {"list ending in offscreen", {{"QT_QPA_PLATFORM", "xcb;offscreen"}, {"DISPLAY", silentX}}, false},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> missing = platform::MissingDisplay(environmentOf(c.variables));
+        const std::optional<platform::NoDisplay> missing =
+            platform::MissingDisplay(environmentOf(c.variables));
         EXPECT_EQ(missing.has_value(), c.missing) << c.name;
         if (missing) {
-            EXPECT_EQ(missing->find('\n'), std::string::npos) << c.name;
-            EXPECT_NE(missing->find("needs a display"), std::string::npos) << c.name;
+            EXPECT_EQ(missing->silentX, c.silentX) << c.name;
         }
     }
 }

@@ -28,7 +28,8 @@ TEST_F(DesktopTest, FourHourTimerClosesAndStartsTheOwnProgramInTheSameDirectory)
     // The program's own file by its absolute path, never a bare name.
     EXPECT_TRUE(QFileInfo(s.program).isAbsolute()) << s.program.toStdString();
     EXPECT_EQ(s.program, QCoreApplication::applicationFilePath());
-    EXPECT_TRUE(s.arguments.isEmpty());
+    // It goes on in the window's language.
+    EXPECT_EQ(s.arguments, QStringList({"--language", "sv"}));
     EXPECT_EQ(s.workingDirectory, QDir::currentPath());
     // The hand-over lives only for the start; nothing this copy starts later inherits it.
     EXPECT_TRUE(s.handOver.has_value());

@@ -14,7 +14,7 @@ namespace {
 
 using namespace testing_window;
 
-const QString kLoadFailed = QStringLiteral("An error occurred while loading preferences");
+const QString kLoadFailed = QStringLiteral("Ett fel uppstod när inställningarna lästes");
 const QString kSaveFailed = QStringLiteral("Fel uppstod, går inte att spara inställningar");
 
 TEST_F(DesktopTest, NamedPipeAsSettingsFileIsUnreadableAndNoPlaceToSave) {

@@ -17,7 +17,9 @@ namespace {
 
 using namespace testing_window;
 
-const QString kLoadFailed = QStringLiteral("An error occurred while loading preferences");
+// No file where the program looks: a first start.
+const QString kFirstStart = QStringLiteral(
+    "Inga sparade inställningar hittades. Orbelin börjar på 30° N 18° Ö; välj plats och tryck Spara ändringar.");
 const QString kSaveFailed = QStringLiteral("Fel uppstod, går inte att spara inställningar");
 const QString kSaved = QStringLiteral("Ändringar sparade");
 
@@ -173,7 +175,7 @@ TEST_F(SettingsPlaceTest, StartReadsAndSaveWritesTheFileOfItsPlace) {
         options_.configDirFromXdg = c.option;
         TForm1& f = startLive(at(2000, 1, 14));
         EXPECT_EQ(f.ListLat1->ItemIndex(), c.read);
-        EXPECT_EQ(messages(), c.read == kBuiltIn ? std::vector<QString>{kLoadFailed} : std::vector<QString>{});
+        EXPECT_EQ(messages(), c.read == kBuiltIn ? std::vector<QString>{kFirstStart} : std::vector<QString>{});
         f.Checkfiske->setChecked(true); // a change to keep
         const QStringList held = f.Memospara.Lines();
 
@@ -217,7 +219,8 @@ TEST_F(SettingsPlaceTest, RestartedCopyKeepsItsSettingsInTheSamePlace) {
         f.TimerstartaomTimer();
         ASSERT_EQ(shell->started.size(), 1u);
         EXPECT_EQ(shell->started[0].arguments,
-                  option ? QStringList{"--config-dir-from-xdg"} : QStringList{});
+                  (option ? QStringList{"--config-dir-from-xdg"} : QStringList{})
+                      << "--language" << "sv");
     }
 }
 

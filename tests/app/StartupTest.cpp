@@ -15,8 +15,10 @@ using namespace testing_window;
 
 TEST_F(WindowTest, StartWithoutFileUsesBuiltInLines) {
     TForm1& f = start(at(2000, 1, 14));
+    // A first start is no error: one notice says where the program begins.
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], "An error occurred while loading preferences");
+    EXPECT_EQ(messages()[0], "Inga sparade inställningar hittades. Orbelin börjar på 30° N 18° Ö; "
+                             "välj plats och tryck Spara ändringar.");
     EXPECT_EQ(f.ListLat1->ItemIndex(), 59);
     EXPECT_EQ(f.ListLat1->Item(59), "30°N");
     // The built-in "-18" names 18° east.

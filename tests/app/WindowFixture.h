@@ -92,7 +92,7 @@ protected:
     const std::vector<QString>& messages() const { return fakes_->messageBox->shown; }
     int dayErrors() const {
         return static_cast<int>(std::count(messages().begin(), messages().end(),
-                                           QStringLiteral("Day error, please choose day manually")));
+                                           QStringLiteral("Dagen kunde inte beräknas, välj en dag manuellt")));
     }
 
     std::unique_ptr<platform::ScopedFakes> fakes_;

@@ -140,7 +140,7 @@ TEST_F(UrlLabelTest, RightPressLeavesColourAndContextMenuCopiesTheBareCaption) {
     QMenu* menu = label.ContextMenu();
     EXPECT_TRUE(menu->isVisible());
     ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Kopiera"));
     menu->actions()[0]->trigger();
     menu->close();
     EXPECT_EQ(fakes.clipboard->text, QStringLiteral("orbelin@example.org"));
