@@ -112,6 +112,7 @@ void TForm1::BuildChrome() {
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(686, top, 108, 25);
         b->setFocusPolicy(Qt::TabFocus);
+        orbelin::FitTextToRoom(b);
         return b;
     };
     Button3 = button("Button3", 12, tr("Avsluta"));

@@ -111,6 +111,7 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& place
     p.setColor(QPalette::Disabled, QPalette::Text, kLockedTick);
     c->setPalette(p);
     c->setAutoFillBackground(true);
+    orbelin::FitTextToRoom(c);
     return c;
 }
 
@@ -121,6 +122,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
     b->setGeometry(place);
     b->setFont(windowFont(11, false));
     b->setFocusPolicy(Qt::TabFocus);
+    orbelin::FitTextToRoom(b);
     return b;
 }
 

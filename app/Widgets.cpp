@@ -2,8 +2,12 @@
 
 #include "app/Resources.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -26,6 +30,25 @@ private:
 };
 
 } // namespace
+
+QRect TextRoom(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = button->inherits("QCheckBox")      ? QStyle::SE_CheckBoxContents
+                                        : button->inherits("QRadioButton") ? QStyle::SE_RadioButtonContents
+                                                                           : QStyle::SE_PushButtonContents;
+    return button->style()->subElementRect(contents, &option, button);
+}
+
+void FitTextToRoom(QAbstractButton* button) {
+    QFont font = button->font();
+    while (QFontMetrics(font).horizontalAdvance(button->text()) > TextRoom(button).width() &&
+           font.stretch() > 60) {
+        font.setStretch(font.stretch() - 5);
+        button->setFont(font);
+    }
+}
 
 void SetColours(QWidget* widget, QRgb text, TextRoles roles, std::optional<QRgb> background) {
     QPalette p = widget->palette();

@@ -16,6 +16,8 @@
 
 class QButtonGroup;
 
+class QAbstractButton;
+
 namespace orbelin {
 
 // The window's colours.
@@ -38,6 +40,14 @@ enum class TextRoles { WindowText, All };
 // colour too, painted.
 void SetColours(QWidget* widget, QRgb text, TextRoles roles = TextRoles::All,
                 std::optional<QRgb> background = std::nullopt);
+
+// The room a button's or box's style leaves its text: inside the button's
+// frame, or beside the check box's or radio button's mark.
+QRect TextRoom(const QAbstractButton* button);
+// Sets the control's font a little narrower, in steps, while its text runs
+// past that room: the window's layout is fixed, and a translation may be
+// longer than the text the layout was made for.
+void FitTextToRoom(QAbstractButton* button);
 
 using TNotifyEvent = std::function<void(QObject* sender)>;
 
