@@ -33,8 +33,10 @@ foreach(size IN LISTS sizes)
   endif()
 endforeach()
 
-file(STRINGS "${prefix}/share/applications/${APP_ID}.desktop" entry)
-foreach(line "[Desktop Entry]" "Type=Application" "Name=Orbelin" "Icon=orbelin"
+file(STRINGS "${prefix}/share/applications/${APP_ID}.desktop" entry ENCODING UTF-8)
+# Named in English, and in Swedish for a Swedish desktop.
+foreach(line "[Desktop Entry]" "Type=Application" "Name=Orbelin" "Name[sv]=Orbelin" "Icon=orbelin"
+             "GenericName=Moon and Sun almanac" "GenericName[sv]=Mån- och solalmanacka"
              "Exec=\"${prefix}/bin/Orbelin3\" --config-dir-from-xdg" "Categories=Utility;Education;Astronomy;")
   list(FIND entry "${line}" found)
   if(found EQUAL -1)
