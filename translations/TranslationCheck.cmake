@@ -25,6 +25,14 @@ foreach(ts IN LISTS ORBELIN_TS_FILES)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "lupdate failed (${status}):\n${out}${err}")
   endif()
+  # A tr() that lupdate cannot give a class: it files the text under a
+  # context of its guessing, which the program never asks for.
+  string(REGEX MATCHALL "[^\n]*(lacks Q_OBJECT macro|Cannot invoke tr\\(\\) like this|Qualifying with unknown namespace/class)[^\n]*"
+         loose "${out}${err}")
+  foreach(line IN LISTS loose)
+    string(APPEND faults "  ${line}\n    (outside a class with Q_OBJECT, write QCoreApplication::translate(\"Context\", \"text\"), "
+                         "or QT_TRANSLATE_NOOP(\"Context\", \"text\") where the text is translated later in that context)\n")
+  endforeach()
   file(READ ${copy} text)
   set(entry "<source>([^<]*)</source>[^<]*(<[a-z]*comment>[^<]*</[a-z]*comment>[^<]*)*")
   foreach(kind unfinished vanished obsolete)
