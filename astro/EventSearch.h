@@ -15,8 +15,8 @@
 // event; two risings (or settings, or transits) in one interval give both.
 //
 // Conventions are the engine's (TimeFunc.h): date-times as continuous days since
-// 1899-12-30 00:00 taken as UT (no Delta T), latitude north positive, longitude
-// WEST positive, degrees.
+// 1899-12-30 00:00 in UT (the positions taken at TD = UT + Delta T), latitude
+// north positive, longitude WEST positive, degrees.
 //
 // The threshold is the altitude of the body's centre that counts as the
 // horizon, ParallaxFactor * parallax + Altitude, the parallax coming from the
@@ -51,7 +51,7 @@ struct TApparentPlace {
     long double Distance;       // km, centre of the Earth to centre of the body
 };
 
-// Gives the apparent place of one body at a date-time (UT as the engine takes it).
+// Gives the apparent place of one body at a UT date-time.
 using TPositionSource = std::function<TApparentPlace(TDateTime)>;
 
 enum class TBody : std::uint8_t { Sun, Moon };
@@ -107,11 +107,10 @@ public:
     // (an empty list when end <= start, or for a place that is no number).
     // Valid for |latitude| up to about 85 degrees. With the standard horizons
     // and the engine's positions, validated against PyEphem over local days
-    // of 1900-2100 from 78 S to 78 N: 99% of the events within 15 s (Moon) and
-    // 8 s (Sun); by latitude band 0-50 deg 13 s and 4 s, 50-65 deg 28 s and
-    // 6 s, 65-78 deg 92 s and 30 s (the rise-and-set block of TimeFunc.h says
-    // where the largest come from). Instants are in the engine's time, off
-    // from true UT by Delta T.
+    // of 1900-2100 from 78 S to 78 N: 99% of the events within 9 s (Moon) and
+    // 8 s (Sun); by latitude band 0-50 deg 2 s and 4 s, 50-65 deg 17 s and
+    // 6 s, 65-78 deg 32 s and 32 s (the rise-and-set block of TimeFunc.h says
+    // where the largest come from). Instants are UT.
     std::vector<TBodyEvent> Events(TDateTime start, TDateTime end, long double latitude,
                                    long double longitude);
 

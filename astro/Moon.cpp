@@ -76,8 +76,8 @@ long double DistanceOf(double sumR) {
 
 thread_local TRecentPositions recentMoon;
 
-void ComputeMoonPosition(TBodyPosition& p, TDateTime dt) {
-    const long double t = CenturiesOf(dt);
+void ComputeMoonPosition(TBodyPosition& p, TDynamicalTime td) {
+    const long double t = CenturiesOf(td.Value);
     const TLunarArguments x(t);
 
     double sumL = 0.0;
@@ -128,25 +128,33 @@ void ComputeMoonPosition(TBodyPosition& p, TDateTime dt) {
     p.EclipticLongitude = x.Lp + static_cast<long double>(sumL) * 0.000001L;
     p.EclipticLatitude = static_cast<long double>(sumB) * 0.000001L;
     p.Distance = DistanceOf(sumR);
-    EclipticToEquatorial(p, dt);
+    EclipticToEquatorial(p, td);
 }
 
 } // namespace
 
-void MoonPosition(TBodyPosition& p, TDateTime dt) {
-    if (const TBodyPosition* known = recentMoon.Find(dt)) {
+void MoonPosition(TBodyPosition& p, TDynamicalTime td) {
+    if (const TBodyPosition* known = recentMoon.Find(td.Value)) {
         TRecentPositions::CopyPlace(p, *known);
         return;
     }
-    ComputeMoonPosition(p, dt);
-    recentMoon.Put(dt, p);
+    ComputeMoonPosition(p, td);
+    recentMoon.Put(td.Value, p);
+}
+
+void MoonPosition(TBodyPosition& p, TDateTime dt) {
+    MoonPosition(p, DynamicalTime(dt));
 }
 
 long double CalcMoonDistance(TDateTime dt) {
-    if (const TBodyPosition* known = recentMoon.Find(dt))
+    return CalcMoonDistance(DynamicalTime(dt));
+}
+
+long double CalcMoonDistance(TDynamicalTime td) {
+    if (const TBodyPosition* known = recentMoon.Find(td.Value))
         return known->Distance;
     // The distance terms of MoonPosition alone, in the same order.
-    const TLunarArguments x(CenturiesOf(dt));
+    const TLunarArguments x(CenturiesOf(td.Value));
     double sumR = 0.0;
     for (std::size_t i = 0; i < tables::kMoonLongitudeArgs.size(); ++i) {
         const tables::TLunarArgument& a = tables::kMoonLongitudeArgs[i];
@@ -159,10 +167,14 @@ long double CalcMoonDistance(TDateTime dt) {
 }
 
 long double MoonPhaseAngle(TDateTime dt) {
+    return MoonPhaseAngle(DynamicalTime(dt));
+}
+
+long double MoonPhaseAngle(TDynamicalTime td) {
     TBodyPosition sun{};
     TBodyPosition moon{};
-    SunPosition(sun, dt);
-    MoonPosition(moon, dt);
+    SunPosition(sun, td);
+    MoonPosition(moon, td);
     // Geocentric elongation psi (eq. 48.2, ecliptic form), by its cosine and
     // sine (psi lies in [0, 180]).
     long double cosPsi =
@@ -180,7 +192,11 @@ long double MoonPhaseAngle(TDateTime dt) {
 }
 
 long double CalcMoonIllumination(TDateTime dt) {
-    return (1.0L + CosD(MoonPhaseAngle(dt))) * 0.5L;
+    return CalcMoonIllumination(DynamicalTime(dt));
+}
+
+long double CalcMoonIllumination(TDynamicalTime td) {
+    return (1.0L + CosD(MoonPhaseAngle(td))) * 0.5L;
 }
 
 } // namespace TimeFunc

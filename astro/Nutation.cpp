@@ -21,7 +21,7 @@ constexpr long double kInv300000 = 1.0L / 300000.0L;
 constexpr long double kInv56250 = 1.0L / 56250.0L;
 constexpr long double kInv327270 = 1.0L / 327270.0L;
 
-TNutation ComputeNutation(TDateTime dt) {
+TNutation ComputeNutation(TDateTime dt) { // dt in TD
     const long double jd = DateTimeToJulian(dt);
     const long double t = (jd - kJ2000) * kInv36525;
 
@@ -60,7 +60,8 @@ TNutation ComputeNutation(TDateTime dt) {
 // The event search asks for the Moon's and the Sun's places at the same
 // instants (0, 12 and 24 h of each UT day, the nutation in right ascension at
 // noon): the last instants' nutations are kept, per thread, and given again.
-TNutation Nutation(TDateTime dt) {
+TNutation Nutation(TDynamicalTime td) {
+    const TDateTime dt = td.Value;
     constexpr int kKept = 16;
     struct TKept {
         TDateTime Instant[kKept];
@@ -80,8 +81,16 @@ TNutation Nutation(TDateTime dt) {
     return n;
 }
 
+TNutation Nutation(TDateTime dt) {
+    return Nutation(DynamicalTime(dt));
+}
+
 void EclipticToEquatorial(TBodyPosition& p, TDateTime dt) {
-    const TNutation n = Nutation(dt);
+    EclipticToEquatorial(p, DynamicalTime(dt));
+}
+
+void EclipticToEquatorial(TBodyPosition& p, TDynamicalTime td) {
+    const TNutation n = Nutation(td);
     const long double lambda = Reduce360(p.EclipticLongitude + n.Longitude);
     const MyMath::TSinCos<long double> l = SinCosD(lambda);
     const MyMath::TSinCos<long double> e = SinCosD(n.TrueObliquity);

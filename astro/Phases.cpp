@@ -158,7 +158,8 @@ long double MoonPhaseJDE(int lunation, TMoonPhase phase) {
 }
 
 TDateTime CalcMoonPhase(int lunation, TMoonPhase phase) {
-    return static_cast<TDateTime>(MoonPhaseJDE(lunation, phase) - kJdOfDateTimeZero);
+    return UniversalTime(
+        TDynamicalTime{static_cast<TDateTime>(MoonPhaseJDE(lunation, phase) - kJdOfDateTimeZero)});
 }
 
 std::vector<TMoonPhaseInstant> CalcMoonPhases(TDateTime from, TDateTime to) {

@@ -10,8 +10,8 @@
 // plus the periodic terms of the phase (one list for new moon, one for full
 // moon, one for both quarters, whose W term is added at first quarter and
 // subtracted at last quarter) and the additional terms A1 .. A14. The book
-// gives the result in dynamical time (JDE); the engine takes it as Universal
-// Time, as it takes every instant (no Delta T).
+// gives the result in dynamical time (JDE); the date-time operations give it
+// in Universal Time, the JDE less Delta T (UniversalTime, TimeFunc.h).
 //
 // Instants are date-time values (days since 1899-12-30 00:00, continuous);
 // Julian Day = date-time + 2415018.5 throughout, also before 1582 (unlike
@@ -40,7 +40,7 @@ enum TMoonPhase : std::uint8_t {
 struct TMoonPhaseInstant {
     TMoonPhase Phase;
     int Lunation;      // n, the whole part of the book's k
-    TDateTime Instant; // the book's JDE as a date-time, taken as UT
+    TDateTime Instant; // UT: the book's JDE less Delta T, as a date-time
 };
 
 // About the years -1000 and 3000: k = (year - 2000) x 12.3685 (eq. 49.2).
@@ -49,14 +49,14 @@ inline constexpr int kMaxLunation = 12369;
 
 // Validated against PyEphem at the same dynamical time, every phase of
 // 1900-2100: within 20 s (19 s the largest seen), and within 23 s over
-// 1600-2949. Shown as UT, the instants are off by Delta T besides (about 70 s
-// in 2025, 442 s in 2200, 2 minutes in 1600). This holds for all four
-// operations below.
+// 1600-2949. In UT, against astronomy-engine's instants (which take the same
+// Delta T model): within 20 s over 1900-2100 (19 s the largest). The
+// uncertainty of Delta T itself comes on top (DeltaT, TimeFunc.h).
 
 // The Julian Ephemeris Day of a phase of lunation n (k = n + phase / 4).
 long double MoonPhaseJDE(int lunation, TMoonPhase phase);
 
-// The same instant as a date-time value.
+// The same instant in UT as a date-time value.
 TDateTime CalcMoonPhase(int lunation, TMoonPhase phase);
 
 // Every phase with from <= instant < to, in the order of time (which is the

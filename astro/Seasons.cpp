@@ -37,7 +37,7 @@ long double MeanInstant(const std::array<long double, 5>& c, long double y) {
 
 } // namespace
 
-TDateTime CalcSeasonStartUT(int year, TSeason season) {
+long double SeasonJDE(int year, TSeason season) {
     if (year < -1000 || year > 3000) throw E_OutOfAlgorithRange("Out of range of the algorithm");
 
     const bool early = year <= 999;
@@ -45,7 +45,8 @@ TDateTime CalcSeasonStartUT(int year, TSeason season) {
                                 : static_cast<long double>(year - 2000) * 0.001L;
     const auto& table = early ? tables::kSeasonMeanA : tables::kSeasonMeanB;
     const int row = MeanInstantRow(season);
-    const long double jde0 = row < 0 ? 0.0L : MeanInstant(table[static_cast<std::size_t>(row)], y);
+    if (row < 0) return 0.0L;
+    const long double jde0 = MeanInstant(table[static_cast<std::size_t>(row)], y);
 
     const long double t = (jde0 - kJ2000) * kInv36525;
     const long double w = 35999.373L * t - 2.47L;
@@ -53,8 +54,13 @@ TDateTime CalcSeasonStartUT(int year, TSeason season) {
     long double s = 0.0L;
     for (std::size_t i = 0; i < tables::kSeasonA.size(); ++i)
         s += tables::kSeasonA[i] * CosD(tables::kSeasonBC[i].B + tables::kSeasonBC[i].C * t);
-    const long double jde = jde0 + 0.00001L * s / dLambda;
-    return JulianToDateTime(jde);
+    return jde0 + 0.00001L * s / dLambda;
+}
+
+TDateTime CalcSeasonStartUT(int year, TSeason season) {
+    const long double jde = SeasonJDE(year, season);
+    const TDateTime td = JulianToDateTime(jde);
+    return td == 0.0 ? 0.0 : UniversalTime(TDynamicalTime{td});
 }
 
 TDateTime CalcSeasonStart(int year, TSeason season) {

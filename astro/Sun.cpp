@@ -23,8 +23,8 @@ constexpr long double kAberration = 0.005691611111111111L;
 
 namespace {
 
-void ComputeSunPosition(TBodyPosition& p, TDateTime dt) {
-    const long double jd = DateTimeToJulian(dt);
+void ComputeSunPosition(TBodyPosition& p, TDynamicalTime td) {
+    const long double jd = DateTimeToJulian(td.Value);
     const long double t = (jd - kJ2000) * kInv36525;
 
     const long double l0 = 280.46645L + t * (36000.76983L + t * 0.0003032L);
@@ -47,25 +47,33 @@ void ComputeSunPosition(TBodyPosition& p, TDateTime dt) {
     p.EclipticLongitude =
         Reduce360(trueLongitude - 0.00569L - 0.00478L * SinCosTermD(omega).Sin - kAberration / rAu);
     p.EclipticLatitude = 0.0L;
-    EclipticToEquatorial(p, dt);
+    EclipticToEquatorial(p, td);
 }
 
 } // namespace
 
-void SunPosition(TBodyPosition& p, TDateTime dt) {
+void SunPosition(TBodyPosition& p, TDynamicalTime td) {
     thread_local TRecentPositions recent;
-    if (const TBodyPosition* known = recent.Find(dt)) {
+    if (const TBodyPosition* known = recent.Find(td.Value)) {
         TRecentPositions::CopyPlace(p, *known);
         return;
     }
-    ComputeSunPosition(p, dt);
-    recent.Put(dt, p);
+    ComputeSunPosition(p, td);
+    recent.Put(td.Value, p);
+}
+
+void SunPosition(TBodyPosition& p, TDateTime dt) {
+    SunPosition(p, DynamicalTime(dt));
+}
+
+long double CalcSunDistance(TDynamicalTime td) {
+    TBodyPosition p{};
+    SunPosition(p, td);
+    return p.Distance * kInvAstronomicalUnitKm;
 }
 
 long double CalcSunDistance(TDateTime dt) {
-    TBodyPosition p{};
-    SunPosition(p, dt);
-    return p.Distance * kInvAstronomicalUnitKm;
+    return CalcSunDistance(DynamicalTime(dt));
 }
 
 } // namespace TimeFunc

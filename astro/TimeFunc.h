@@ -8,11 +8,12 @@
 //   - angles in degrees unless a name says otherwise;
 //   - date-time values (TDateTime) count days since 1899-12-30 00:00 as one
 //     continuous number; the Julian Day is that number + 2415018.5;
-//   - no distinction between Universal and dynamical time (no Delta T): every
-//     date-time is used unchanged where the book asks for either. The
-//     accuracies stated below compare with the reference at the same
-//     instant; read as UT, a result differs from the true UT one by Delta T
-//     besides (about 70 s in 2025, 442 s in 2200 by the usual extrapolation);
+//   - every date-time an operation takes or gives is Universal Time (UT),
+//     unless its type says TDynamicalTime. Where the book works in dynamical
+//     time (TD: positions, nutation, obliquity, the phases' and seasons'
+//     JDE), the engine steps from UT to TD = UT + DeltaT at one place
+//     (DynamicalTime) and back (UniversalTime); sidereal time takes UT. The
+//     TDynamicalTime forms take TD as the book's worked examples give it;
 //   - geographic latitude positive NORTH, longitude positive WEST (18 degrees
 //     east is -18), as in Meeus chapters 13 and 15;
 //   - arithmetic in long double with a 64-bit mantissa, except the sums of
@@ -78,8 +79,32 @@ long double DateTimeToJulian(TDateTime dt);
 TDateTime JulianToDateTime(long double jd);
 
 // Mean sidereal time at Greenwich (no nutation term), degrees in [0, 360).
-// Given: dt, taken as UT. Meeus eq. 12.4.
+// Given: dt in UT. Meeus eq. 12.4.
 long double GreenwichSiderealTime(TDateTime dt);
+
+// Delta T = TD - UT in seconds at a UT instant: the polynomials of Espenak and
+// Meeus (2006, "Five Millennium Canon of Solar Eclipses", as the NASA eclipse
+// pages publish them), in pieces split at the years -500, 500, 1600, 1700,
+// 1800, 1860, 1900, 1920, 1941, 1961, 1986, 2005, 2050 and 2150, and
+// -20 + 32 u^2 (u = (y - 1820) / 100) outside -500 .. 2150. The model's year
+// y counts mean tropical years (365.24217 days) from y = 2000 on 2000-01-15.
+// The pieces meet within 0.3 s. The model is published for -1999 .. 3000
+// (every year the engine computes lies inside); the parabola carries on
+// beyond, so every finite instant has a value. Its uncertainty grows away
+// from the measured past: seconds today (the model's extrapolation from 2005
+// gives 74.5 s for 2025, the Earth's rotation about 69 s), minutes before
+// 1700 and after 2100, about an hour near 3000.
+long double DeltaT(TDateTime ut);
+
+// A date-time in dynamical time (TD): days since 1899-12-30 00:00 TD.
+struct TDynamicalTime {
+    TDateTime Value;
+};
+
+// The step between the two scales: TD = UT + DeltaT(UT), and back, UT = TD -
+// DeltaT at that UT instant.
+TDynamicalTime DynamicalTime(TDateTime ut);
+TDateTime UniversalTime(TDynamicalTime td);
 
 // The operating system's time-zone bias in force at the moment of the call, in
 // minutes, UT = local time + bias (one hour east of Greenwich: -60): Bias +
@@ -146,14 +171,16 @@ struct TNutation {
     long double TrueObliquity; // epsilon = epsilon0 + delta epsilon, degrees
 };
 
-// Nutation and obliquity for a date-time (taken as dynamical time), from the
-// first 31 rows of Table 22.A, recomputed on every call.
+// Nutation and obliquity at an instant (UT, or TD), from the first 31 rows of
+// Table 22.A.
 TNutation Nutation(TDateTime dt);
+TNutation Nutation(TDynamicalTime td);
 
 // Adds the nutation in longitude to p.EclipticLongitude and reduces it to
 // [0, 360), then writes p.RightAscension and p.Declination with the true
 // obliquity (eq. 13.3, 13.4). Given: p.EclipticLongitude, p.EclipticLatitude.
 void EclipticToEquatorial(TBodyPosition& p, TDateTime dt);
+void EclipticToEquatorial(TBodyPosition& p, TDynamicalTime td);
 
 // ---------------------------------------------------------------------------
 // The Sun (Meeus chapter 25, low accuracy)
@@ -164,8 +191,10 @@ void EclipticToEquatorial(TBodyPosition& p, TDateTime dt);
 // Parallax is not written. Validated against PyEphem at the same dynamical
 // instant over 1600-2999: right ascension within 17".
 void SunPosition(TBodyPosition& p, TDateTime dt);
+void SunPosition(TBodyPosition& p, TDynamicalTime td);
 // The Sun's distance at dt in astronomical units.
 long double CalcSunDistance(TDateTime dt);
+long double CalcSunDistance(TDynamicalTime td);
 
 // ---------------------------------------------------------------------------
 // The Moon (Meeus chapters 47 and 48)
@@ -175,12 +204,16 @@ long double CalcSunDistance(TDateTime dt);
 // Validated against PyEphem at the same dynamical instant: within 3" over
 // 1899-2140, drifting with the truncated theory away from 2000 to 57" in 2999.
 void MoonPosition(TBodyPosition& p, TDateTime dt);
+void MoonPosition(TBodyPosition& p, TDynamicalTime td);
 // The Moon's distance at dt, km, centre to centre.
 long double CalcMoonDistance(TDateTime dt);
+long double CalcMoonDistance(TDynamicalTime td);
 // The phase angle of the Moon at dt, degrees in [0, 180) (eq. 48.2, 48.3).
 long double MoonPhaseAngle(TDateTime dt);
+long double MoonPhaseAngle(TDynamicalTime td);
 // The illuminated fraction of the Moon's disk at dt, 0..1 (eq. 48.1).
 long double CalcMoonIllumination(TDateTime dt);
+long double CalcMoonIllumination(TDynamicalTime td);
 
 // ---------------------------------------------------------------------------
 // Rising, transit and setting (Meeus chapter 15)
@@ -201,16 +234,16 @@ long double CalcMoonIllumination(TDateTime dt);
 // Validated against PyEphem (no refraction, horizon -34', the Moon's
 // topocentric upper limb, the Sun's centre at -0.8333 degree) over local days
 // of 1900-2100 at 20 places between 78 S and 78 N (bench/astro/event_sweep.py):
-// 99% of the events lie within 15 s for the Moon and 8 s for the Sun overall;
+// 99% of the events lie within 9 s for the Moon and 8 s for the Sun overall;
 // by latitude band, the worst year of the span:
 //     latitude       Moon     Sun
-//     0-50 deg      13 s     4 s
-//     50-65 deg     28 s     6 s
-//     65-78 deg     92 s    30 s
+//     0-50 deg       2 s     4 s
+//     50-65 deg     17 s     6 s
+//     65-78 deg     32 s    32 s
 // The largest come where a pass barely clears the horizon: a slow crossing
-// turns arcseconds of altitude into minutes. The differences come from taking
-// dynamical time as UT (no Delta T), the lower-accuracy theories, the
-// geocentric Sun and the spherical Earth of h0. A body that passes within some
+// turns arcseconds of altitude into minutes. The differences come from the
+// lower-accuracy theories, the geocentric Sun and the spherical Earth of h0
+// (and, by about a second, from PyEphem's own Delta T). A body that passes within some
 // tens of arcseconds of h0 may be given one crossing pair more or fewer than
 // the reference. The tests hold the ordinary places to 30 s (Moon) and 15 s
 // (Sun).
@@ -265,14 +298,18 @@ TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections = 
 // ---------------------------------------------------------------------------
 // Seasons (Meeus chapter 27)
 
-// The instant a season begins in a year (Spring: March equinox, Summer: June
-// solstice, Autumn: September equinox, Winter: December solstice), in the
-// engine's time (dynamical time taken as UT); pure. Years -1000..999 use
-// Table 27.A, 1000..3000 Table 27.B; instants before 1582-10-15 come out as
-// date-time 0, a season outside 0..3 likewise. Throws E_OutOfAlgorithRange
-// ("Out of range of the algorithm") for a year outside -1000..3000.
-// Validated against PyEphem (VSOP87) at the same dynamical instant for 1700,
-// 2025 and 2800: within 34 s (the 24 periodic terms of Table 27.C).
+// The Julian Ephemeris Day (dynamical time) a season begins in a year
+// (Spring: March equinox, Summer: June solstice, Autumn: September equinox,
+// Winter: December solstice); pure. Years -1000..999 use Table 27.A,
+// 1000..3000 Table 27.B; a season outside 0..3 gives 0. Throws
+// E_OutOfAlgorithRange ("Out of range of the algorithm") for a year outside
+// -1000..3000. Validated against PyEphem (VSOP87) at the same dynamical
+// instant for 1700, 2025 and 2800: within 34 s (the 24 periodic terms of
+// Table 27.C).
+long double SeasonJDE(int year, TSeason season);
+
+// The same instant in UT (the JDE less Delta T) as a date-time; instants
+// before 1582-10-15 come out as date-time 0, a season outside 0..3 likewise.
 TDateTime CalcSeasonStartUT(int year, TSeason season);
 
 // CalcSeasonStartUT(year, season) converted with UniversalToLocal, that is

@@ -144,6 +144,11 @@ def main():
             if v:
                 print('  all    %d %-4s  %6.1f %6.1f %6.1f  (%d)' % (
                     year, body, percentile(v, 50), percentile(v, 99), max(v), len(v)))
+    for body in ('Moon', 'Sun'):
+        v = [x for k, vals in stats.items() if k[2] == body for x in vals]
+        if v:
+            print('  all    years %-4s  %6.1f %6.1f %6.1f  (%d)' % (
+                body, percentile(v, 50), percentile(v, 99), max(v), len(v)))
     print('events without a match: engine %d, PyEphem %d' % (extra, missing))
     print('days whose count of a kind differs (engine, PyEphem), margin in arcseconds:')
     for row in mismatches:

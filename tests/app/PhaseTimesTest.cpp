@@ -54,25 +54,29 @@ TEST(PhaseTimes, LocalTimeRoundsToTheMinuteInTheZone) {
 }
 
 TEST(PhaseTimes, MonthHoldsThePhasesOfItsLocalDates) {
-    // The engine's instants (dynamical time taken as UT): new moons 2016-09-01
-    // 09:04, 2016-10-01 00:13 and 2016-10-30 17:40 UT; full moons 2023-08-01
-    // 18:33 and 2023-08-31 01:37 UT; December 2026 in zone +1.
+    // The engine's instants in UT: new moons 2016-09-01 09:03, 2016-10-01
+    // 00:12 and 2016-10-30 17:38; full moons 2023-08-01 18:31 and 2023-08-31
+    // 01:35; December 2026 in zone +1 (astronomy-engine gives the same
+    // minutes).
     const struct {
         int year, month;
         double zone;
         TMoonPhase phase;
         QStringList lines;
     } cases[] = {
-        {2026, 12, 1.0, mpNewMoon, {"Nymåne 9 dec 2026 01:53"}},
-        {2026, 12, 1.0, mpFirstQuarter, {"Första kvarteret 17 dec 2026 06:44"}},
-        {2026, 12, 1.0, mpFullMoon, {"Fullmåne 24 dec 2026 02:29"}},
-        {2026, 12, 1.0, mpLastQuarter, {"Sista kvarteret 1 dec 2026 07:10", "Sista kvarteret 30 dec 2026 20:01"}},
-        {2023, 8, 2.0, mpFullMoon, {"Fullmåne 1 aug 2023 20:33", "Fullmåne 31 aug 2023 03:37"}},
+        {2026, 12, 1.0, mpNewMoon, {"Nymåne 9 dec 2026 01:52"}},
+        {2026, 12, 1.0, mpFirstQuarter, {"Första kvarteret 17 dec 2026 06:43"}},
+        {2026, 12, 1.0, mpFullMoon, {"Fullmåne 24 dec 2026 02:28"}},
+        {2026, 12, 1.0, mpLastQuarter, {"Sista kvarteret 1 dec 2026 07:09", "Sista kvarteret 30 dec 2026 19:59"}},
+        {2023, 8, 2.0, mpFullMoon, {"Fullmåne 1 aug 2023 20:31", "Fullmåne 31 aug 2023 03:35"}},
         // The zone decides the month of a new moon just after midnight UT.
-        {2016, 9, 0.0, mpNewMoon, {"Nymåne 1 sep 2016 09:04"}},
-        {2016, 10, 0.0, mpNewMoon, {"Nymåne 1 okt 2016 00:13", "Nymåne 30 okt 2016 17:40"}},
-        {2016, 9, -1.0, mpNewMoon, {"Nymåne 1 sep 2016 08:04", "Nymåne 30 sep 2016 23:13"}},
-        {2016, 10, -1.0, mpNewMoon, {"Nymåne 30 okt 2016 16:40"}},
+        {2016, 9, 0.0, mpNewMoon, {"Nymåne 1 sep 2016 09:03"}},
+        {2016, 10, 0.0, mpNewMoon, {"Nymåne 1 okt 2016 00:12", "Nymåne 30 okt 2016 17:38"}},
+        {2016, 9, -1.0, mpNewMoon, {"Nymåne 1 sep 2016 08:03", "Nymåne 30 sep 2016 23:12"}},
+        {2016, 10, -1.0, mpNewMoon, {"Nymåne 30 okt 2016 16:38"}},
+        // The new moon of 9 February 2024, 22:59 UT (23:00:16 in dynamical time):
+        // 9 February in zone +1, not the 10th.
+        {2024, 2, 1.0, mpNewMoon, {"Nymåne 9 feb 2024 23:59"}},
         // February 2018 falls between the full moons of 31 January and 2 March.
         {2018, 2, 0.0, mpFullMoon, {}},
         // Outside the engine's range.
@@ -90,15 +94,19 @@ TEST(PhaseTimes, TrayTipNamesTheNextNewOrFullMoonAfterTheLocalDaysStart) {
         double zone;
         const char* tip;
     } cases[] = {
-        {2026, 12, 20, 87, 1.0, "Orbelin\n87 % · fullmåne 24 dec 02:29"},
-        // The full moon at 02:29 on its own day still lies ahead of the day's start.
-        {2026, 12, 24, 100, 1.0, "Orbelin\n100 % · fullmåne 24 dec 02:29"},
-        {2026, 12, 25, 99, 1.0, "Orbelin\n99 % · nymåne 7 jan 21:26"},
-        // The new moon of 2016-10-01 00:13 UT: after the start of 1 October in
-        // zones 0 and +1, before it in zone -1 (30 September 23:13 local).
-        {2016, 10, 1, 0, 0.0, "Orbelin\n0 % · nymåne 1 okt 00:13"},
-        {2016, 10, 1, 0, 1.0, "Orbelin\n0 % · nymåne 1 okt 01:13"},
-        {2016, 10, 1, 0, -1.0, "Orbelin\n0 % · fullmåne 16 okt 03:24"},
+        {2026, 12, 20, 87, 1.0, "Orbelin\n87 % · fullmåne 24 dec 02:28"},
+        // The full moon at 02:28 on its own day still lies ahead of the day's start.
+        {2026, 12, 24, 100, 1.0, "Orbelin\n100 % · fullmåne 24 dec 02:28"},
+        {2026, 12, 25, 99, 1.0, "Orbelin\n99 % · nymåne 7 jan 21:24"},
+        // The new moon of 2016-10-01 00:12 UT: after the start of 1 October in
+        // zones 0 and +1, before it in zone -1 (30 September 23:12 local).
+        {2016, 10, 1, 0, 0.0, "Orbelin\n0 % · nymåne 1 okt 00:12"},
+        {2016, 10, 1, 0, 1.0, "Orbelin\n0 % · nymåne 1 okt 01:12"},
+        {2016, 10, 1, 0, -1.0, "Orbelin\n0 % · fullmåne 16 okt 03:23"},
+        // The new moon of 2024-02-09 22:59 UT lies before the start of 10
+        // February in zone +1: that day names the full moon after it.
+        {2024, 2, 9, 1, 1.0, "Orbelin\n1 % · nymåne 9 feb 23:59"},
+        {2024, 2, 10, 0, 1.0, "Orbelin\n0 % · fullmåne 24 feb 13:30"},
         // Outside the engine's range, and no date at all: the name alone.
         {3500, 1, 1, 50, 0.0, "Orbelin"},
         {2026, 2, 30, 50, 0.0, "Orbelin"},
@@ -127,10 +135,10 @@ std::string tip(const QWidget* w) { return w->toolTip().toStdString(); }
 TEST_F(WindowTest, PhaseRowsCarryTheMonthsExactLocalTimesAsTooltips) {
     writeSettings(kStockholm);
     TForm1& f = startLive(at(2026, 12, 20));
-    EXPECT_EQ(tip(f.newmoon), "Nymåne 9 dec 2026 01:53");
-    EXPECT_EQ(tip(f.firstq), "Första kvarteret 17 dec 2026 06:44");
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 02:29");
-    EXPECT_EQ(tip(f.lastq), "Sista kvarteret 1 dec 2026 07:10\nSista kvarteret 30 dec 2026 20:01");
+    EXPECT_EQ(tip(f.newmoon), "Nymåne 9 dec 2026 01:52");
+    EXPECT_EQ(tip(f.firstq), "Första kvarteret 17 dec 2026 06:43");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 02:28");
+    EXPECT_EQ(tip(f.lastq), "Sista kvarteret 1 dec 2026 07:09\nSista kvarteret 30 dec 2026 19:59");
     // The whole row points to the same times: icon, caption and days.
     for (const QWidget* w : {static_cast<QWidget*>(f.newimg), static_cast<QWidget*>(f.Label5)})
         EXPECT_EQ(w->toolTip(), f.newmoon->toolTip()) << w->objectName().toStdString();
@@ -158,7 +166,7 @@ TEST_F(WindowTest, PointingAtAPhaseDateShowsItsTooltip) {
     const QPoint inside(f.fullmoon->width() / 2, f.fullmoon->height() / 2);
     QHelpEvent hover(QEvent::ToolTip, inside, f.fullmoon->mapToGlobal(inside));
     QCoreApplication::sendEvent(f.fullmoon, &hover);
-    EXPECT_EQ(QToolTip::text().toStdString(), "Fullmåne 24 dec 2026 02:29");
+    EXPECT_EQ(QToolTip::text().toStdString(), "Fullmåne 24 dec 2026 02:28");
     QToolTip::hideText();
 }
 
@@ -167,17 +175,17 @@ TEST_F(WindowTest, PhaseTooltipsFollowTheMonthAndTheZone) {
     TForm1& f = startLive(at(2026, 12, 20));
     // One hour further east: every time an hour later.
     f.ListBox3->setCurrentRow(14);
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 03:29");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 03:28");
     // Summer time on top: two hours.
     f.Checksommar->setChecked(true);
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 04:29");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 04:28");
     f.Checksommar->setChecked(false);
     f.ListBox3->setCurrentRow(13);
     // Another month from the month list. August 2023 has two full moons.
     f.ListBox1->setCurrentRow(2023 - 1600);
     f.ListBox2->setCurrentRow(7);
     EXPECT_EQ(f.NKCalendar->Month(), 8);
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 1 aug 2023 19:33\nFullmåne 31 aug 2023 02:37");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 1 aug 2023 19:31\nFullmåne 31 aug 2023 02:35");
     // February 2018 has no full moon: no tooltip.
     f.ListBox1->setCurrentRow(2018 - 1600);
     f.ListBox2->setCurrentRow(1);
@@ -191,18 +199,18 @@ TEST_F(WindowTest, PhaseTooltipsFollowTheCalendarsMonthAndTheZone) {
     // The calendar moves to January by itself; the Moon view and its tooltips follow.
     f.NKCalendar->SetMonth(1);
     EXPECT_EQ(f.fullmoon->text(), orbelin::ScanMonth(2026, 1).fullmoon);
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 11:04");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 11:03");
     f.ListBox3->setCurrentRow(14);
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 12:04");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 12:03");
 }
 
 TEST_F(WindowTest, PhaseTooltipsFollowTheSystemsZoneWhenItIsChosen) {
     writeSettings(kStockholm);
     TForm1& f = startLive(at(2026, 12, 20));
     f.ListBox3->setCurrentRow(12); // 0 UTC
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 01:29");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 01:28");
     f.ListBox3->setCurrentRow(orbelin::kSystemZoneIndex); // Europe/Stockholm, +1 in December
-    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 02:29");
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 02:28");
 }
 
 TEST_F(WindowTest, PhaseTooltipsInTheSystemsZoneUseTheOffsetInForceAtEachPhase) {

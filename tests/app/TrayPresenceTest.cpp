@@ -102,20 +102,20 @@ TEST_F(DesktopTest, TrayTipFollowsTheSelectedDayThePlaceAndTheZone) {
         percent.chop(1); // "%"
         return QStringLiteral("Orbelin\n%1 % · ").arg(percent) + QString::fromUtf8(next);
     };
-    EXPECT_EQ(f.Traymoon->Hint(), expected("fullmåne 24 dec 02:29"));
+    EXPECT_EQ(f.Traymoon->Hint(), expected("fullmåne 24 dec 02:28"));
     f.NKCalendar->SetDay(25);
-    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 21:26"));
+    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 21:24"));
     EXPECT_EQ(area().shown.at(icon).tip, f.Traymoon->Hint());
     // One hour further east.
     f.ListBox3->setCurrentRow(14);
-    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 22:26"));
+    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 22:24"));
     // Another place: the same instants, the day's data recomputed.
     f.ListLat1->setCurrentRow(10);
-    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 22:26"));
+    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 22:24"));
     // Hidden in the notification area it goes on following the day.
     f.Button2Click();
     f.NKCalendar->SetDay(1);
-    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 9 dec 02:53"));
+    EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 9 dec 02:52"));
     EXPECT_EQ(area().shown.at(icon).tip, f.Traymoon->Hint());
 }
 

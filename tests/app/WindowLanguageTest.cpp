@@ -141,10 +141,10 @@ TEST_F(WindowInLanguage, CaptionsHeadersTooltipsAndMessagesComeInIt) {
         {"longitude", f.ListLong1->Item(f.ListLong1->ItemIndex()), "18°Ö", "18°E"},
         {"zone row", f.ListBox3->Item(13).section(',', 0, 2), "+1  Sverige, Norge, Danmark",
          "+1  Sweden, Norway, Denmark"},
-        {"phase tooltip", f.fullmoon->toolTip(), "Fullmåne 24 dec 2026 02:29",
-         "Full moon 24 Dec 2026 02:29"},
-        {"tray tip", tip.value(1).section(QChar(u'·'), 1).trimmed(), "fullmåne 24 dec 02:29",
-         "full moon 24 Dec 02:29"},
+        {"phase tooltip", f.fullmoon->toolTip(), "Fullmåne 24 dec 2026 02:28",
+         "Full moon 24 Dec 2026 02:28"},
+        {"tray tip", tip.value(1).section(QChar(u'·'), 1).trimmed(), "fullmåne 24 dec 02:28",
+         "full moon 24 Dec 02:28"},
         {"first start", messages()[0],
          "Inga sparade inställningar hittades. Orbelin börjar på 30° N 18° Ö; välj plats och "
          "tryck Spara ändringar.",
@@ -224,9 +224,9 @@ TEST(DatesAndTimes, SameDayInBothLanguages) {
         QString phases, tip, time, weekdays;
     };
     const Case cases[] = {
-        {Language::Swedish, "Fullmåne 24 dec 2026 02:29", "Orbelin\n87 % · fullmåne 24 dec 02:29",
+        {Language::Swedish, "Fullmåne 24 dec 2026 02:28", "Orbelin\n87 % · fullmåne 24 dec 02:28",
          "02:29:07", "sön mån tis ons tors fre lör"},
-        {Language::English, "Full moon 24 Dec 2026 02:29", "Orbelin\n87% · full moon 24 Dec 02:29",
+        {Language::English, "Full moon 24 Dec 2026 02:28", "Orbelin\n87% · full moon 24 Dec 02:28",
          "02:29:07", "Sun Mon Tue Wed Thu Fri Sat"},
     };
     platform::ScopedFakes fakes(0);

@@ -4,6 +4,7 @@
 
 #include "astro/MyMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -120,6 +121,47 @@ TEST(SiderealTime, MeanSiderealTimeAtGreenwich) {
     // Meeus prints ...734; exact arithmetic gives ...732 (worked-examples note).
     EXPECT_REF(GreenwichSiderealTime(DateTime(1987, 4, 10, 19, 21, 0)), 128.7378734L, 3e-7,
                "Meeus 12.b");
+}
+
+// The Espenak-Meeus values at the start of each year as the model's
+// publications give them (to 0.1 s), and beyond its table's range the
+// parabola as astronomy-engine 2.1.19 gives it.
+TEST(DeltaT, ModelValuesAtTheStartOfTheYear) {
+    const struct {
+        int year;
+        double seconds, tolerance;
+    } cases[] = {
+        {1600, 120.3, 0.1},  {1900, -2.8, 0.1},   {2000, 63.9, 0.1},
+        {2025, 74.5, 0.1},   {2100, 202.7, 0.1},  {2500, 1459.5, 0.1},
+        {2999, 4427.9, 0.1}, {-1000, 25428.421, 0.01}, {3500, 9011.275, 0.01},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(static_cast<double>(DeltaT(DateTime(c.year, 1, 1))), c.seconds, c.tolerance)
+            << c.year;
+}
+
+// Day by day from 600 BC to AD 2200, across every join of the pieces: no
+// step of more than 0.3 s (the largest join, 1600, is 0.25 s; a day's own
+// change stays under 0.05 s).
+TEST(DeltaT, PiecesMeetWithinAThirdOfASecond) {
+    double largest = 0;
+    long double previous = DeltaT(DateTime(-600, 1, 1));
+    for (TDateTime t = DateTime(-600, 1, 1) + 1; t < DateTime(2200, 1, 1); t += 1) {
+        const long double now = DeltaT(t);
+        largest = std::max(largest, static_cast<double>(std::fabs(now - previous)));
+        previous = now;
+    }
+    EXPECT_LT(largest, 0.3);
+}
+
+TEST(DeltaT, DynamicalTimeIsUniversalTimePlusDeltaTAndBack) {
+    constexpr double kSecond = 1.0 / 86400.0;
+    for (const TDateTime ut : {DateTime(1620, 5, 1), DateTime(1900, 1, 1), DateTime(2026, 12, 24, 1),
+                               DateTime(2150, 7, 1), DateTime(2999, 12, 31, 23)}) {
+        const TDynamicalTime td = DynamicalTime(ut);
+        EXPECT_NEAR((td.Value - ut) / kSecond, static_cast<double>(DeltaT(ut)), 1e-4) << ut;
+        EXPECT_NEAR((UniversalTime(td) - ut) / kSecond, 0.0, 1e-4) << ut;
+    }
 }
 
 TEST(SiderealTime, StaysInOneTurn) {

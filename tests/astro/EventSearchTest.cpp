@@ -32,9 +32,9 @@ std::vector<double> InstantsOf(const std::vector<TBodyEvent>& events, TEventKind
 // Every event of the Moon and the Sun of the local days PyEphem gives: the
 // same number of each kind, each within the tolerance.
 TEST(EventSearch, LocalDaysAgreeWithPyEphem) {
-    // The Moon: Meeus's lunar theory, no Delta T (some 70 s of the Moon's
-    // motion) and a spherical Earth in h0; slow crossings of a grazing pass
-    // magnify that. The Sun: the low-accuracy theory.
+    // The Moon: Meeus's lunar theory and a spherical Earth in h0; slow
+    // crossings of a grazing pass magnify that. The Sun: the low-accuracy
+    // theory.
     constexpr double kMoonTolerance = 60, kSunTolerance = 30;
     double largest[2] = {0, 0};
     for (const eventdays::EventDay& row : eventdays::kEventDays) {

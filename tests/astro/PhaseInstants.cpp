@@ -1,5 +1,6 @@
 // Prints the engine's phase instants for phases_reference.py to compare with
-// PyEphem: one line "phase,lunation,JDE" per phase of the lunations asked.
+// PyEphem: one line "phase,lunation,JDE,UT" per phase of the lunations asked,
+// the instant as a Julian Day in dynamical time and in UT.
 //   phase_instants FIRST LAST
 #include "astro/Phases.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     for (int n = first; n <= last; ++n)
         for (const TimeFunc::TMoonPhase phase : {TimeFunc::mpNewMoon, TimeFunc::mpFirstQuarter,
                                                  TimeFunc::mpFullMoon, TimeFunc::mpLastQuarter})
-            std::printf("%d,%d,%.8Lf\n", static_cast<int>(phase), n,
-                        TimeFunc::MoonPhaseJDE(n, phase));
+            std::printf("%d,%d,%.8Lf,%.8f\n", static_cast<int>(phase), n,
+                        TimeFunc::MoonPhaseJDE(n, phase),
+                        TimeFunc::CalcMoonPhase(n, phase) + 2415018.5);
     return 0;
 }

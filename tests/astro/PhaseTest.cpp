@@ -25,12 +25,12 @@ constexpr double kSecond = 1.0 / 86400.0;
 struct ReferencePhase {
     TMoonPhase phase;
     int lunation;
-    long double jde; // TT
+    long double jd; // the table's scale: TT (PyEphem) or UT (astronomy-engine)
 };
 
-// phases_reference.py: every phase 1900-2100 from PyEphem, in dynamical time.
-std::vector<ReferencePhase> pyephemPhases() {
-    std::ifstream in(std::string(ORBELIN_REFERENCE_DIR) + "/pyephem/moon-phases-1900-2100.csv");
+// A table of phases as "phase,lunation,Julian Day" under a header line.
+std::vector<ReferencePhase> readPhases(const std::string& file) {
+    std::ifstream in(std::string(ORBELIN_REFERENCE_DIR) + "/" + file);
     std::vector<ReferencePhase> rows;
     std::string line;
     std::getline(in, line); // header
@@ -48,6 +48,16 @@ std::vector<ReferencePhase> pyephemPhases() {
     return rows;
 }
 
+// phases_reference.py: every phase 1900-2100 from PyEphem, in dynamical time.
+std::vector<ReferencePhase> pyephemPhases() {
+    return readPhases("pyephem/moon-phases-1900-2100.csv");
+}
+
+// phases_ut_reference.mjs: every phase 1900-2100 from astronomy-engine, in UT.
+std::vector<ReferencePhase> universalPhases() {
+    return readPhases("astronomy-engine/moon-phases-ut-1900-2100.csv");
+}
+
 TEST(MoonPhases, ReproduceTheWorkedExamples) {
     const struct {
         int lunation;
@@ -60,7 +70,9 @@ TEST(MoonPhases, ReproduceTheWorkedExamples) {
     };
     for (const auto& c : cases) {
         EXPECT_REF(MoonPhaseJDE(c.lunation, c.phase), c.jde, 1e-5, c.source);
-        EXPECT_REF(CalcMoonPhase(c.lunation, c.phase), c.jde - kJdOfDateTimeZero, 1e-5, c.source);
+        // The date-time is UT: Delta T before the JDE.
+        const TDateTime ut = CalcMoonPhase(c.lunation, c.phase);
+        EXPECT_REF(ut + DeltaT(ut) * kSecond, c.jde - kJdOfDateTimeZero, 1e-5, c.source);
     }
 }
 
@@ -71,7 +83,7 @@ TEST(MoonPhases, AgreeWithPyEphemWithinAMinuteFrom1900To2100) {
     double largest[4] = {};
     for (const ReferencePhase& r : rows) {
         const double difference =
-            static_cast<double>(std::fabs(MoonPhaseJDE(r.lunation, r.phase) - r.jde)) / kSecond;
+            static_cast<double>(std::fabs(MoonPhaseJDE(r.lunation, r.phase) - r.jd)) / kSecond;
         EXPECT_LT(difference, 60.0) << "PyEphem, phase " << int(r.phase) << " lunation " << r.lunation;
         largest[r.phase] = std::max(largest[r.phase], difference);
     }
@@ -83,11 +95,27 @@ TEST(MoonPhases, AgreeWithPyEphemWithinAMinuteFrom1900To2100) {
         EXPECT_LT(largest[phase], 20.0) << "PyEphem, phase " << phase;
 }
 
+// The instants the window shows: UT, the JDE less Delta T, against a
+// reference that takes UT to dynamical time with the same model.
+TEST(MoonPhases, UniversalTimesAgreeWithAstronomyEngineWithin20SecondsFrom1900To2100) {
+    const std::vector<ReferencePhase> rows = universalPhases();
+    ASSERT_EQ(rows.size(), 9895u);
+    double largest = 0;
+    for (const ReferencePhase& r : rows) {
+        const double difference = std::fabs(static_cast<double>(
+            (CalcMoonPhase(r.lunation, r.phase) - (r.jd - kJdOfDateTimeZero)) / kSecond));
+        EXPECT_LT(difference, 20.0) << "astronomy-engine, phase " << int(r.phase) << " lunation "
+                                    << r.lunation;
+        largest = std::max(largest, difference);
+    }
+    std::printf("largest difference from astronomy-engine 1900-2100 (UT), s: %.1f\n", largest);
+}
+
 TEST(MoonPhases, IntervalHoldsEveryPhaseOnceInTheOrderOfTime) {
-    const std::vector<ReferencePhase> rows = pyephemPhases();
+    const std::vector<ReferencePhase> rows = universalPhases();
     ASSERT_FALSE(rows.empty());
-    const TDateTime from = static_cast<TDateTime>(rows.front().jde - kJdOfDateTimeZero) - 0.5;
-    const TDateTime to = static_cast<TDateTime>(rows.back().jde - kJdOfDateTimeZero) + 0.5;
+    const TDateTime from = static_cast<TDateTime>(rows.front().jd - kJdOfDateTimeZero) - 0.5;
+    const TDateTime to = static_cast<TDateTime>(rows.back().jd - kJdOfDateTimeZero) + 0.5;
     const std::vector<TMoonPhaseInstant> found = CalcMoonPhases(from, to);
     ASSERT_EQ(found.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -116,11 +144,11 @@ TEST(MoonPhases, IntervalIncludesItsStartAndExcludesItsEnd) {
 }
 
 TEST(MoonPhases, NextPhaseLiesStrictlyAfterTheInstant) {
-    const std::vector<ReferencePhase> rows = pyephemPhases();
+    const std::vector<ReferencePhase> rows = universalPhases();
     ASSERT_FALSE(rows.empty());
     for (const ReferencePhase& r : rows) {
-        // Two minutes before PyEphem's instant lies before ours too.
-        const TDateTime before = static_cast<TDateTime>(r.jde - kJdOfDateTimeZero) - 120 * kSecond;
+        // Two minutes before the reference's instant lies before ours too.
+        const TDateTime before = static_cast<TDateTime>(r.jd - kJdOfDateTimeZero) - 120 * kSecond;
         const TMoonPhaseInstant next = CalcNextMoonPhase(before, r.phase);
         ASSERT_EQ(next.Phase, r.phase);
         ASSERT_EQ(next.Lunation, r.lunation) << "phase " << int(r.phase);

@@ -311,9 +311,11 @@ TEST_P(RiseSetAgreement, FractionsAgreeOverAYear) {
         int illConditioned = 0;
         for (int i = 0; i < 365; ++i) {
             const Fast::TDateTime d0 = DateTime(2025, 1, 1) + i;
+            using FastPosition = void (*)(Fast::TBodyPosition&, Fast::TDateTime);
             const auto fastDay = MakeDay<Fast::TRiseSetDay, Fast::TBodyPosition>(
-                isSun, d0, place, isSun ? Fast::SunPosition : Fast::MoonPosition, Fast::Topocentric,
-                Fast::GreenwichSiderealTime);
+                isSun, d0, place,
+                isSun ? FastPosition{Fast::SunPosition} : FastPosition{Fast::MoonPosition},
+                Fast::Topocentric, Fast::GreenwichSiderealTime);
             const auto plainDay = MakeDay<Plain::TRiseSetDay, Plain::TBodyPosition>(
                 isSun, d0, place, isSun ? Plain::SunPosition : Plain::MoonPosition,
                 Plain::Topocentric, Plain::GreenwichSiderealTime);
@@ -339,11 +341,14 @@ TEST_P(RiseSetAgreement, FractionsAgreeOverAYear) {
             set.Add(excess(f.Set - p.Set, n.Set - p.Set), d0);
             rawRise.Add(std::fmax(std::fabs(f.Rise - p.Rise), std::fabs(f.Set - p.Set)), d0);
             if (p.Rise != p.Set) ++crossings;
-            // One correction on its own, as the events search may ask for it.
+            // One correction on its own, as the events search may ask for it. A
+            // large correction comes from dividing by the sine of a tiny hour
+            // angle, whose relative rounding grows as the correction does: the
+            // bound grows with its square there.
             for (int kind = 0; kind < 3; ++kind) {
                 const long double c = Plain::RiseSetCorrection(kind, 0.3L, plainDay);
                 EXPECT_LE(std::fabs(Fast::RiseSetCorrection(kind, 0.3L, fastDay) - c),
-                          1e-12L * std::fmax(1.0L, std::fabs(c)))
+                          1e-12L * std::fmax(1.0L, c * c))
                     << place.Name << " " << d0 << " kind " << kind;
             }
         }

@@ -13,7 +13,8 @@ using astrotest::DateTime;
 constexpr long double kArcsec = 1.0L / 3600.0L;
 
 TEST(Nutation, Meeus22a) {
-    const TNutation n = Nutation(DateTime(1987, 4, 10));
+    // The book's instants are dynamical time, 0h TD.
+    const TNutation n = Nutation(TDynamicalTime{DateTime(1987, 4, 10)});
     // The book sums all 63 rows of Table 22.A (-3.788", +9.443"); the first 31
     // give -3.7909" and +9.4417" (worked-examples, D).
     EXPECT_REF(n.Longitude / kArcsec, -3.7909L, 1e-4, "Meeus 22.a, 31 rows (D)");
@@ -71,9 +72,10 @@ TEST(EclipticToEquatorial, LeavesTheLongitudeInOneTurn) {
 
 TEST(SunPosition, Meeus25a) {
     TBodyPosition p{};
-    SunPosition(p, DateTime(1992, 10, 13));
+    const TDynamicalTime td{DateTime(1992, 10, 13)};
+    SunPosition(p, td);
     EXPECT_REF(p.Distance / 149597869.0L, 0.9976620L, 1e-7, "Meeus 25.a, R (D)");
-    EXPECT_REF(CalcSunDistance(DateTime(1992, 10, 13)), 0.99766L, 5e-6, "Meeus 25.a, R");
+    EXPECT_REF(CalcSunDistance(td), 0.99766L, 5e-6, "Meeus 25.a, R");
     // On purpose the apparent longitude carries, besides the book's
     // -0.00569 - 0.00478 sin(Omega), the aberration -20.4898"/R = -0.005705 and
     // the series nutation, +0.004419 at this date: together -0.001286 degree.
@@ -113,7 +115,8 @@ TEST(SunPosition, DistanceFollowsTheSeasons) {
 
 TEST(MoonPosition, Meeus47a) {
     TBodyPosition p{};
-    MoonPosition(p, DateTime(1992, 4, 12));
+    const TDynamicalTime td{DateTime(1992, 4, 12)};
+    MoonPosition(p, td);
     // The mean arguments are the first edition's polynomials (L' 218.3164591 ...),
     // which put the geometric longitude 0.0000049 degree above the second
     // edition's example; the 31-row nutation adds 0.0000007 degree.
@@ -122,16 +125,16 @@ TEST(MoonPosition, Meeus47a) {
     EXPECT_REF(p.Distance, 368409.7L, 0.1, "Meeus 47.a, Delta");
     EXPECT_REF(p.RightAscension, 134.688470L, 6e-6, "Meeus 47.a, alpha");
     EXPECT_REF(p.Declination, 13.768368L, 6e-6, "Meeus 47.a, delta");
-    EXPECT_EQ(CalcMoonDistance(DateTime(1992, 4, 12)), p.Distance);
+    EXPECT_EQ(CalcMoonDistance(td), p.Distance);
 
     // The parallax comes from sin 8.794" per astronomical unit (6378.03 km),
     // the book's from 6378.14 km: 0.0000166 degree less.
-    Topocentric(p, DateTime(1992, 4, 12), 0.0L, 0.0L, 0.0L);
+    Topocentric(p, UniversalTime(td), 0.0L, 0.0L, 0.0L);
     EXPECT_REF(p.Parallax, 0.991990L - 0.0000166L, 1.5e-6, "Meeus 47.a, pi");
 }
 
 TEST(MoonPhase, Meeus48a) {
-    const TDateTime dt = DateTime(1992, 4, 12);
+    const TDynamicalTime dt{DateTime(1992, 4, 12)};
     // The Sun comes from the low-accuracy theory (the book takes alpha0, delta0
     // and R from chapter 25's higher-accuracy method): 0.0012 degree less.
     EXPECT_REF(MoonPhaseAngle(dt), 69.0756L, 0.0015, "Meeus 48.a, i");
@@ -178,7 +181,7 @@ TEST(Positions, AgreeWithPyEphemFrom1600To2999) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
-        const TDateTime dt = DateTime(c.y, c.m, c.d, c.hh);
+        const TDynamicalTime dt{DateTime(c.y, c.m, c.d, c.hh)};
         // Meeus's truncated theories drift from the modern ones away from 2000:
         // near it the Moon is within 5" and 7 km; over 1600..2999 within 60" and
         // 15 km, the Sun within 20" and 5e-5 AU (the low-accuracy radius vector).

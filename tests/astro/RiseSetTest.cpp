@@ -64,7 +64,8 @@ TEST(RiseSetTransit, Meeus15a) {
     EXPECT_REF(approximate.Set, 0.12113L, 1e-5, "Meeus 15.a, m2");
 
     // One correction, as in the book. The book interpolates at m + Delta T
-    // (56 s); the engine knows no Delta T, which moves each m by up to 7e-6.
+    // (56 s), its positions being for 0h TD; the engine's come for 0h UT and
+    // need none, which here moves each m by up to 7e-6.
     const TRiseSetFractions once = RiseSetFractions(day, 1);
     EXPECT_REF(once.Transit, 0.81980L, 1e-5, "Meeus 15.a, transit");
     EXPECT_REF(once.Rise, 0.51766L, 1e-5, "Meeus 15.a, rising");
@@ -142,10 +143,10 @@ double LargestError(bool isSun, const Event* begin, const Event* end, double tol
 }
 
 TEST(RiseSetTransit, MoonriseAndMoonsetAgreeWithPyEphem) {
-    // Meeus's lunar theory (about 10" in longitude), no Delta T (70 s of the
-    // Moon's motion, 0.01 degree) and a spherical Earth in h0: 30 s.
+    // Meeus's lunar theory (about 10" in longitude) and a spherical Earth in
+    // h0: 7 s (6 s the largest; positions at UT instead of TD gave 9 s).
     const double largest =
-        LargestError(false, std::begin(kMoonEvents), std::end(kMoonEvents), 30.0);
+        LargestError(false, std::begin(kMoonEvents), std::end(kMoonEvents), 7.0);
     std::printf("largest moonrise/moonset difference from PyEphem: %.1f s\n", largest);
 }
 
@@ -277,15 +278,16 @@ TEST(Topocentric, AgreesWithPyEphem) {
         long double latitude, longitude; // west positive
         long double alpha, delta;        // topocentric, degrees
     };
-    // pyephem_reference.py; PyEphem's sidereal time runs Delta T behind the
-    // engine's (0.3 degree of hour angle), which moves the correction by under
-    // 5"; with the lunar theory's own 10": 15".
+    // pyephem_reference.py, at the same dynamical instant; PyEphem's UT, and
+    // so its sidereal time, runs some 4 s (its own Delta T) from the engine's,
+    // which moves the correction by about 1"; with the lunar theory's own
+    // 10": 15".
     const Case cases[] = {
         {2025, 1, 15, 6, 59.3293L, -18.0686L, 134.474795L, 20.210349L},
         {2025, 7, 15, 21, -33.8688L, -151.2093L, 355.233812L, -0.710962L},
     };
     for (const Case& c : cases) {
-        const TDateTime dt = DateTime(c.y, c.m, c.d, c.hh);
+        const TDateTime dt = UniversalTime(TDynamicalTime{DateTime(c.y, c.m, c.d, c.hh)});
         TBodyPosition p{};
         MoonPosition(p, dt);
         Topocentric(p, dt, c.latitude, c.longitude, 0.0L);

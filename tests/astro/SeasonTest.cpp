@@ -15,9 +15,20 @@ using astrotest::MonthOf;
 constexpr double kSecond = 1.0 / 86400.0;
 
 TEST(SeasonTest, Meeus27a) {
-    const TDateTime solstice = CalcSeasonStartUT(1962, Summer);
-    EXPECT_REF(solstice, JulianToDateTime(2437837.39245L), 1e-5, "Meeus 27.a, JDE");
-    EXPECT_REF(solstice, JulianToDateTime(2437837.3924482L), 1e-6, "Meeus 27.a, JDE (D)");
+    const long double solstice = SeasonJDE(1962, Summer);
+    EXPECT_REF(solstice, 2437837.39245L, 1e-5, "Meeus 27.a, JDE");
+    EXPECT_REF(solstice, 2437837.3924482L, 1e-6, "Meeus 27.a, JDE (D)");
+}
+
+// The instant in UT lies Delta T before the dynamical one: in 2025 by 75 s,
+// in 1700 by 9 s, in 2800 by some 50 minutes.
+TEST(SeasonTest, InstantsInUniversalTimeAreTheJDELessDeltaT) {
+    for (const int year : {1700, 2025, 2800})
+        for (const TSeason season : {Winter, Spring, Summer, Autumn}) {
+            const TDateTime ut = CalcSeasonStartUT(year, season);
+            const long double td = SeasonJDE(year, season) - 2415018.5L;
+            EXPECT_NEAR(static_cast<double>((td - ut) / kSecond), DeltaT(ut), 1e-3) << year;
+        }
 }
 
 TEST(SeasonTest, AgreesWithPyEphemAtTheSameDynamicalInstant) {
@@ -38,8 +49,8 @@ TEST(SeasonTest, AgreesWithPyEphemAtTheSameDynamicalInstant) {
         {2800, Autumn, 2800, 9, 22, 6, 20, 5.1},   {2800, Winter, 2800, 12, 21, 16, 58, 39.1},
     };
     for (const Case& c : cases)
-        EXPECT_REF(CalcSeasonStartUT(c.year, c.season), DateTime(c.y, c.m, c.d, c.hh, c.mm, c.ss),
-                   40 * kSecond, "PyEphem")
+        EXPECT_REF(JulianToDateTime(SeasonJDE(c.year, c.season)),
+                   DateTime(c.y, c.m, c.d, c.hh, c.mm, c.ss), 40 * kSecond, "PyEphem")
             << c.year << " season " << int{c.season};
 }
 
@@ -68,6 +79,7 @@ TEST(SeasonTest, BeforeTheGregorianCalendarGiveDateTimeZero) {
 TEST(SeasonTest, SeasonOutsideTheEnumerationGivesDateTimeZero) {
     EXPECT_EQ(CalcSeasonStartUT(2025, static_cast<TSeason>(4)), 0.0);
     EXPECT_EQ(CalcSeasonStartUT(2025, static_cast<TSeason>(255)), 0.0);
+    EXPECT_EQ(SeasonJDE(2025, static_cast<TSeason>(4)), 0.0L);
 }
 
 TEST(SeasonRange, YearsOutsideTheAlgorithmAreRefused) {

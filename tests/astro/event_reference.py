@@ -10,8 +10,9 @@ the Sun's centre at -0.8333 degree. The day is scanned every five minutes, each
 extreme of the altitude is refined, and every sign change of the altitude
 minus the threshold between neighbouring extremes is refined to a millisecond;
 a pass that does not reach the threshold is no event. Transits are PyEphem's
-meridian passages. PyEphem applies its own Delta T; the program takes
-dynamical time as UT, which is part of the difference the tests allow.
+meridian passages. PyEphem applies its own Delta T, the program the
+Espenak-Meeus model; their difference (4 s in 2025, 22 s by 2100) moves the
+Moon's events by about a second.
 
 For each day the smallest distance of an altitude extreme from the threshold
 (the margin, arcseconds) is printed beside it: a pass that comes within a few

@@ -13,10 +13,12 @@ Made with Debian's python3-ephem 4.1.4 (/usr/bin/python3).
 
 PyEphem's next_new_moon() and its siblings search in UT and apply their own
 Delta T (ephem.delta_t); the table turns each instant into dynamical time with
-it (TT = UT + delta_t(UT)). The engine computes the book's JDE and takes it as
-UT without Delta T. "compare" prints both views: TD, the two methods at the same
-dynamical instant, and UT, PyEphem's UT against the engine's JDE read as UT,
-which is what the program shows; the second holds Delta T itself.
+it (TT = UT + delta_t(UT)). The engine computes the book's JDE and gives it in
+UT less its own Delta T (the Espenak-Meeus polynomials). "compare" prints both
+views: TD, the two methods at the same dynamical instant, and UT, PyEphem's UT
+against the engine's, which is what the program shows; the second holds the
+difference of the two Delta T models besides (PyEphem's runs 22 s above the
+engine's by 2100).
 
 From 2950 on PyEphem's Moon steps by about 0.04 degree in longitude (its
 lunar theory changes there), and its phases move by some five minutes; the
@@ -68,8 +70,8 @@ def engine_instants(program, first, last):
                           text=True).stdout
     instants = {}
     for line in text.split():
-        phase, lunation, jde = line.split(',')
-        instants[(int(phase), int(lunation))] = float(jde)
+        phase, lunation, jde, ut = line.split(',')
+        instants[(int(phase), int(lunation))] = (float(jde), float(ut))
     return instants
 
 
@@ -81,7 +83,7 @@ def compare(program):
     # 0.04 degree there): the last century also in halves.
     spans += [(2900, 2950, '2900-2949'), (2950, 3000, '2950-2999'), (1900, 2100, '1900-2100')]
     print('largest |PyEphem - engine|, seconds; TD: both in dynamical time, '
-          'UT: PyEphem UT against the engine\'s JDE taken as UT')
+          'UT: PyEphem UT against the engine\'s UT')
     print('%-10s %6s %9s %9s %9s' % ('years', 'phases', 'TD', 'UT', 'mean UT'))
     for first_year, end_year, name in spans:
         lo = float(ephem.Date('%d/1/1' % first_year)) + DJD_TO_JD
@@ -90,10 +92,10 @@ def compare(program):
         for phase, lunation, jd_ut, jde in ref:
             if not lo <= jd_ut < hi:
                 continue
-            e = ours[(phase, lunation)]
-            td = max(td, abs(jde - e) * 86400.0)
-            ut = max(ut, abs(jd_ut - e) * 86400.0)
-            mean_ut += (jd_ut - e) * 86400.0
+            e_td, e_ut = ours[(phase, lunation)]
+            td = max(td, abs(jde - e_td) * 86400.0)
+            ut = max(ut, abs(jd_ut - e_ut) * 86400.0)
+            mean_ut += (jd_ut - e_ut) * 86400.0
             n += 1
         print('%-10s %6d %9.1f %9.1f %9.1f' % (name, n, td, ut, mean_ut / n))
 

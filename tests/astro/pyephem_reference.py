@@ -2,11 +2,12 @@
 """Prints the PyEphem reference tables that the engine's tests hold.
 
 Made with Debian's python3-ephem 4.1.4:  /usr/bin/python3 pyephem_reference.py
-PyEphem counts time in UT and applies its own Delta T; the engine makes no
-such distinction. Positions and seasons are therefore taken at the same
-dynamical instant (PyEphem is asked at UT = TT - Delta T); rising and setting
-are true UT events, so the engine's missing Delta T (about 70 s in 2025) is part
-of the difference the tests allow.
+PyEphem counts time in UT and applies its own Delta T, the engine its own
+(the Espenak-Meeus polynomials; the two models part by 4 s in 2025 and 22 s
+by 2100). Positions and seasons are therefore taken at the same dynamical
+instant (PyEphem is asked at UT = TT - Delta T, the engine at TD); rising and
+setting are UT events, where the two models' difference moves the Moon by
+about a second.
 
 Rise and set use the engine's convention: no refraction model (pressure 0),
 horizon -0:34; the Moon's upper limb (PyEphem's default) matches

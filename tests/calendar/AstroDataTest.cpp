@@ -117,14 +117,15 @@ TEST_F(CalendarTest, DistanceAndIlluminationAreTakenOnTheLocalDay) {
                   CalcMoonIllumination(static_cast<TDateTime>(dayStart - offset)));
     }
     // Honolulu's 10 September 2026: over the local day the Moon's distance runs
-    // from 374,030 to 377,738 km, and every clock time shows a value inside.
+    // from 374,030 to 377,738 km (PyEphem), and every clock time shows a value
+    // inside, give or take the 7 km of the engine's truncated lunar theory.
     for (const double clock : {0.0, 0.5, 0.999}) {
         TestCalendar& c = Make(Date(2026, 9, 10), clock);
         c.SetLatitude(21.31f);
         c.SetLongitude(157.86f);
         c.Recalculate(-10);
-        EXPECT_GE(c.MoonDistance(), 374030) << clock;
-        EXPECT_LE(c.MoonDistance(), 377738) << clock;
+        EXPECT_GE(c.MoonDistance(), 374030 - 7) << clock;
+        EXPECT_LE(c.MoonDistance(), 377738 + 7) << clock;
     }
 }
 

@@ -164,9 +164,20 @@ TEST_F(HolidayTest, SeasonDaysAreDaysOfTheComputersZone) {
     EXPECT_EQ(cal->SeasonOf(Date(2011, 3, 20)), 0);
 }
 
+TEST_F(HolidayTest, SeasonDaysFollowTheInstantInUniversalTime) {
+    // 2008's June solstice: 00:00:32 on the 21st in dynamical time, 23:59:26
+    // on the 20th in UT, Delta T (66 s) earlier.
+    Make(Date(2008, 7, 1));
+    EXPECT_EQ(Ymd(cal->SummerStart()), "2008-06-20");
+    EXPECT_EQ(cal->HolidayOf(gsNone, Date(2008, 6, 20)), -22);
+    EXPECT_EQ(cal->SeasonOf(Date(2008, 6, 20) + 0.5), 2);
+}
+
 // Every day of 1899-1900 and 1990-2040 in every region, against the codes this
 // calendar gave when its rules were first written down: one checksum per region,
-// so that a rule moved, dropped or given the wrong regions shows where.
+// so that a rule moved, dropped or given the wrong regions shows where. (Since
+// the seasons' instants are UT, 2008's June solstice, 23:59 UT, falls on 20
+// June; in dynamical time it was 00:00:32 on the 21st.)
 TEST_F(HolidayTest, EveryRegionKeepsItsHolidaysOverFiftyYears) {
     Make(Date(1990, 6, 15));
     cal->SetCalendarOptions(cal->CalendarOptions() - coCalcAstroData);
@@ -195,23 +206,23 @@ TEST_F(HolidayTest, EveryRegionKeepsItsHolidaysOverFiftyYears) {
             }
     }
     const std::array<std::uint64_t, gsNone + 1> expected = {
-        0xee488ea01b113072, // Baden-Württemberg
-        0xc47a7dc94d25da6f, // Bayern
-        0x0ea555fee9d52e6b, // Berlin: the holidays of every region only
-        0xf7e3ec6515fe2ed3, // Brandenburg
-        0x0ea555fee9d52e6b, // Bremen
-        0x0ea555fee9d52e6b, // Hamburg
-        0xaf14a50a77ce0e7b, // Hessen
-        0xf7e3ec6515fe2ed3, // Mecklenburg-Vorpommern
-        0x0ea555fee9d52e6b, // Niedersachsen
-        0xde20ad591a3de7b3, // Nordrhein-Westfalen
-        0xde20ad591a3de7b3, // Rheinland-Pfalz
-        0xfe41f7910e0b7a9e, // Saarland
-        0x2bea18222337de10, // Sachsen
-        0x7d6b3bb80794b99a, // Sachsen-Anhalt
-        0x0ea555fee9d52e6b, // Schleswig-Holstein
-        0x4600f5abbcd8af3b, // Thüringen
-        0x0ea555fee9d52e6b, // no region
+        0xd776e4176b0a4a41, // Baden-Württemberg
+        0xd1967836c938328c, // Bayern
+        0x3bc7ada169d71f0c, // Berlin: the holidays of every region only
+        0x737d9eae99240e48, // Brandenburg
+        0x3bc7ada169d71f0c, // Bremen
+        0x3bc7ada169d71f0c, // Hamburg
+        0xb1b95695e9379390, // Hessen
+        0x737d9eae99240e48, // Mecklenburg-Vorpommern
+        0x3bc7ada169d71f0c, // Niedersachsen
+        0x6d3f2dcfae71b5ec, // Nordrhein-Westfalen
+        0x6d3f2dcfae71b5ec, // Rheinland-Pfalz
+        0xf3f399e3a89bec91, // Saarland
+        0x99b9af0165e8cec7, // Sachsen
+        0xd2b8873df20be2cd, // Sachsen-Anhalt
+        0x3bc7ada169d71f0c, // Schleswig-Holstein
+        0xe2e38393ab9ca47c, // Thüringen
+        0x3bc7ada169d71f0c, // no region
     };
     for (int r = 0; r <= gsNone; ++r)
         EXPECT_EQ(sums[static_cast<std::size_t>(r)], expected[static_cast<std::size_t>(r)])

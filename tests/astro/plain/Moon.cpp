@@ -41,7 +41,8 @@ long double EccentricityFactor(int m, long double e, long double e2) {
 } // namespace
 
 void MoonPosition(TBodyPosition& p, TDateTime dt) {
-    const long double jd = DateTimeToJulian(dt);
+    const TDateTime td = DynamicalTime(dt);
+    const long double jd = DateTimeToJulian(td);
     const long double t = (jd - kJ2000) * kInv36525;
 
     // Mean arguments, degrees, left unreduced: SinD and CosD reduce them.
@@ -89,7 +90,7 @@ void MoonPosition(TBodyPosition& p, TDateTime dt) {
     p.EclipticLongitude = lp + sumL * 0.000001L;
     p.EclipticLatitude = sumB * 0.000001L;
     p.Distance = 385000.56L + sumR * 0.001L;
-    EclipticToEquatorial(p, dt);
+    EclipticToEquatorialTD(p, td);
 }
 
 long double CalcMoonDistance(TDateTime dt) {

@@ -20,7 +20,11 @@ constexpr long double kInv327270 = 1.0L / 327270.0L;
 } // namespace
 
 TNutation Nutation(TDateTime dt) {
-    const long double jd = DateTimeToJulian(dt);
+    return NutationTD(DynamicalTime(dt));
+}
+
+TNutation NutationTD(TDateTime td) {
+    const long double jd = DateTimeToJulian(td);
     const long double t = (jd - kJ2000) * kInv36525;
 
     // Fundamental arguments of chapter 22 (not chapter 47's), degrees.
@@ -53,7 +57,11 @@ TNutation Nutation(TDateTime dt) {
 }
 
 void EclipticToEquatorial(TBodyPosition& p, TDateTime dt) {
-    const TNutation n = Nutation(dt);
+    EclipticToEquatorialTD(p, DynamicalTime(dt));
+}
+
+void EclipticToEquatorialTD(TBodyPosition& p, TDateTime td) {
+    const TNutation n = NutationTD(td);
     const long double eps = n.TrueObliquity;
     const long double lambda = NormalizeDegrees(p.EclipticLongitude + n.Longitude);
     const long double beta = p.EclipticLatitude;

@@ -17,7 +17,8 @@ constexpr long double kAberration = 0.005691611111111111L;
 } // namespace
 
 void SunPosition(TBodyPosition& p, TDateTime dt) {
-    const long double jd = DateTimeToJulian(dt);
+    const TDateTime td = DynamicalTime(dt);
+    const long double jd = DateTimeToJulian(td);
     const long double t = (jd - kJ2000) * kInv36525;
 
     const long double l0 = 280.46645L + t * (36000.76983L + t * 0.0003032L);
@@ -36,7 +37,7 @@ void SunPosition(TBodyPosition& p, TDateTime dt) {
     p.EclipticLongitude =
         NormalizeDegrees(trueLongitude - 0.00569L - 0.00478L * SinD(omega) - kAberration / rAu);
     p.EclipticLatitude = 0.0L;
-    EclipticToEquatorial(p, dt);
+    EclipticToEquatorialTD(p, td);
 }
 
 long double CalcSunDistance(TDateTime dt) {

@@ -3,6 +3,8 @@
 
 #include "tests/astro/plain/TimeFunc.h"
 
+#include "astro/TimeFunc.h"
+
 #include "tests/astro/plain/Constants.h"
 #include "tests/astro/plain/MyMath.h"
 
@@ -82,5 +84,8 @@ long double GreenwichSiderealTime(TDateTime dt) {
                             t * t * (0.000387933L - t * kInv38710000));
 }
 
+TDateTime DynamicalTime(TDateTime ut) {
+    return static_cast<TDateTime>(static_cast<long double>(ut) + TimeFunc::DeltaT(ut) / 86400.0L);
+}
 
 } // namespace PlainTimeFunc

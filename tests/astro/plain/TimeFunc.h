@@ -10,8 +10,9 @@
 //   - angles in degrees unless a name says otherwise;
 //   - date-time values (TDateTime) count days since 1899-12-30 00:00 as one
 //     continuous number; the Julian Day is that number + 2415018.5;
-//   - no distinction between Universal and dynamical time (no Delta T): every
-//     date-time is used unchanged where the book asks for either;
+//   - date-times in Universal Time; the positions, the nutation and the
+//     obliquity at TD = UT + Delta T (the engine's DeltaT, through
+//     DynamicalTime); the ...TD forms take TD itself;
 //   - geographic latitude positive NORTH, longitude positive WEST (18 degrees
 //     east is -18), as in Meeus chapters 13 and 15;
 //   - all arithmetic in long double with a 64-bit mantissa.
@@ -70,8 +71,11 @@ long double DateTimeToJulian(TDateTime dt);
 TDateTime JulianToDateTime(long double jd);
 
 // Mean sidereal time at Greenwich (no nutation term), degrees in [0, 360).
-// Given: dt, taken as UT. Meeus eq. 12.4.
+// Given: dt in UT. Meeus eq. 12.4.
 long double GreenwichSiderealTime(TDateTime dt);
+
+// The date-time in dynamical time of a UT one: ut + TimeFunc::DeltaT(ut).
+TDateTime DynamicalTime(TDateTime ut);
 
 // ---------------------------------------------------------------------------
 // Nutation, obliquity and frames (Meeus chapters 13 and 22)
@@ -83,14 +87,16 @@ struct TNutation {
     long double TrueObliquity; // epsilon = epsilon0 + delta epsilon, degrees
 };
 
-// Nutation and obliquity for a date-time (taken as dynamical time), from the
+// Nutation and obliquity at a UT date-time (TD for NutationTD), from the
 // first 31 rows of Table 22.A, recomputed on every call.
 TNutation Nutation(TDateTime dt);
+TNutation NutationTD(TDateTime td);
 
 // Adds the nutation in longitude to p.EclipticLongitude and reduces it to
 // [0, 360), then writes p.RightAscension and p.Declination with the true
 // obliquity (eq. 13.3, 13.4). Given: p.EclipticLongitude, p.EclipticLatitude.
 void EclipticToEquatorial(TBodyPosition& p, TDateTime dt);
+void EclipticToEquatorialTD(TBodyPosition& p, TDateTime td);
 
 // ---------------------------------------------------------------------------
 // The Sun (Meeus chapter 25, low accuracy)
