@@ -4,8 +4,11 @@
 # alternately, on one X display (Xvfb). For each start, from outside:
 #  - CPU time of all its threads from the start of the process to its window
 #    being mapped (found by its title with xdotool), from /proc/PID/task/*/schedstat;
-#  - resident memory at that moment and after a settling time (by then the
-#    program's first blink tick has filled the day panel);
+#  - anonymous memory (private, written pages: what the machine pays, from
+#    /proc/PID/smaps_rollup) and resident memory (which also counts the
+#    program file's clean pages) at that moment and after a settling time (by
+#    then the program's first blink tick has filled the day panel);
+#  - CPU time of all its threads up to the end of the settling time;
 #  - with perf, the instructions the process ran up to the end of the settling time.
 # Prints the medians of each and the program's ratio to the bare window.
 #   bench/app/startup-cost.sh [program] [bare window] [runs] [settle seconds]
@@ -24,6 +27,7 @@ cputime() { # nanoseconds on the CPU, all threads of process $1
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
 }
 rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
+anon() { awk '/^Anonymous:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 one() { # $1 label, $2 program file
   if [ "$perf" = 1 ]; then
     perf stat -e instructions -x, -o "$work/$1.perf" -- "$2" >/dev/null 2>&1 &
@@ -47,9 +51,9 @@ one() { # $1 label, $2 program file
       echo "$1: no window" >&2; exit 1
     fi
   done
-  cpu=$(cputime "$pid"); mapped=$(rss "$pid")
+  cpu=$(cputime "$pid"); mapped=$(rss "$pid"); amapped=$(anon "$pid")
   sleep "$settle"
-  settled=$(rss "$pid"); cpu2=$(cputime "$pid")
+  settled=$(rss "$pid"); cpu2=$(cputime "$pid"); asettled=$(anon "$pid")
   kill "$pid"; wait "$wrapper" 2>/dev/null || true
   # The next start must not find this one's window still on the display.
   while xdotool search --onlyvisible --name '^Orbelin 3.3$' >/dev/null 2>&1; do
@@ -57,7 +61,7 @@ one() { # $1 label, $2 program file
   done
   ins=0
   if [ "$perf" = 1 ]; then ins=$(awk -F, '/instructions/ { print $1 }' "$work/$1.perf"); fi
-  echo "$1 $cpu $mapped $settled $cpu2 $ins"
+  echo "$1 $cpu $mapped $settled $cpu2 $ins $amapped $asettled"
 }
 i=0
 while [ "$i" -lt "$runs" ]; do
@@ -77,7 +81,7 @@ awk -v runs="$runs" -v settle="$settle" -v perf="$perf" '
     for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
   }
-  { k = $1; n[k]++; cpu[k, n[k]] = $2; mapped[k, n[k]] = $3; settled[k, n[k]] = $4; cpu2[k, n[k]] = $5; ins[k, n[k]] = $6 }
+  { k = $1; n[k]++; cpu[k, n[k]] = $2; mapped[k, n[k]] = $3; settled[k, n[k]] = $4; cpu2[k, n[k]] = $5; ins[k, n[k]] = $6; am[k, n[k]] = $7; as[k, n[k]] = $8 }
   END {
     for (p = 0; p < 2; p++) {
       k = p ? "bare" : "program"
@@ -86,11 +90,13 @@ awk -v runs="$runs" -v settle="$settle" -v perf="$perf" '
       for (i = 1; i <= n[k]; i++) { a[i] = settled[k, i] } ; s[k] = median(a, n[k])
       for (i = 1; i <= n[k]; i++) { a[i] = cpu2[k, i] } ; c2[k] = median(a, n[k]) / 1e6
       for (i = 1; i <= n[k]; i++) { a[i] = ins[k, i] } ; ni[k] = median(a, n[k]) / 1e6
-      printf "%-8s CPU to mapped %6.1f ms, resident %6d KiB at mapped, %6d KiB and %6.1f ms CPU after %d s", k, c[k], m[k], s[k], c2[k], settle
+      for (i = 1; i <= n[k]; i++) { a[i] = am[k, i] } ; an[k] = median(a, n[k])
+      for (i = 1; i <= n[k]; i++) { a[i] = as[k, i] } ; an2[k] = median(a, n[k])
+      printf "%-8s CPU to mapped %6.1f ms, anonymous %6d KiB (resident %6d KiB) at mapped; after %d s %6.1f ms CPU, anonymous %6d KiB (resident %6d KiB)", k, c[k], an[k], m[k], settle, c2[k], an2[k], s[k]
       if (perf) printf ", %7.1f M instructions", ni[k]
       printf "\n"
     }
-    printf "program / bare (medians of %d alternated runs): CPU to mapped %.2f, resident at mapped %.2f, after %d s %.2f, CPU after %d s %.2f", runs, c["program"] / c["bare"], m["program"] / m["bare"], settle, s["program"] / s["bare"], settle, c2["program"] / c2["bare"]
+    printf "program / bare (medians of %d alternated runs): CPU to mapped %.2f, to %d s %.2f; anonymous at mapped %.2f, after %d s %.2f; resident at mapped %.2f, after %d s %.2f", runs, c["program"] / c["bare"], settle, c2["program"] / c2["bare"], an["program"] / an["bare"], settle, an2["program"] / an2["bare"], m["program"] / m["bare"], settle, s["program"] / s["bare"]
     if (perf) printf ", instructions %.2f", ni["program"] / ni["bare"]
     printf "\n"
   }' "$work/results"

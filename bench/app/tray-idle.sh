@@ -1,8 +1,9 @@
 #!/bin/sh
 # The program's idle CPU use and resident memory as a tray program lives:
 # over a period with the window shown, then over one with the window hidden
-# in the notification area (trayer as the host), under Xvfb; the resident
-# memory after start-up and at the end.
+# in the notification area (trayer as the host), under Xvfb: the CPU share,
+# the wake-ups per second (the context switches of all its threads, each a
+# return from sleep), and the anonymous and resident memory.
 #   bench/app/tray-idle.sh [program] [seconds]   (XVFB_DISPLAY=N picks the display number)
 set -eu
 . "$(dirname "$0")/xvfb-work.sh"
@@ -20,13 +21,15 @@ sleep 5
 hz=$(getconf CLK_TCK)
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 rss() { awk '/VmRSS/ { print $2 }' "/proc/$pid/status"; }
+anon() { awk '/^Anonymous:/ { print $2 }' "/proc/$pid/smaps_rollup"; }
+switches() { cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
 period() { # $1: what is measured, $2: seconds
-  t0=$(ticks); s0=$(date +%s%N); sleep "$2"; t1=$(ticks); s1=$(date +%s%N)
-  awk -v what="$1" -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" -v rss="$(rss)" 'BEGIN {
+  t0=$(ticks); w0=$(switches); s0=$(date +%s%N); sleep "$2"; t1=$(ticks); w1=$(switches); s1=$(date +%s%N)
+  awk -v what="$1" -v t="$((t1 - t0))" -v w="$((w1 - w0))" -v hz="$hz" -v ns="$((s1 - s0))" -v rss="$(rss)" -v anon="$(anon)" 'BEGIN {
     cpu = t / hz; wall = ns / 1e9
-    printf "%-28s over %.0f s: %.2f s CPU, %.3f %% of one core; resident %d KiB\n", what, wall, cpu, 100 * cpu / wall, rss }'
+    printf "%-28s over %.0f s: %.2f s CPU, %.3f %% of one core, %.1f wake-ups/s; anonymous %d KiB, resident %d KiB\n", what, wall, cpu, 100 * cpu / wall, w / wall, anon, rss }'
 }
-echo "resident after start-up: $(rss) KiB"
+echo "after start-up: anonymous $(anon) KiB, resident $(rss) KiB"
 period "idle, window shown" "$3"
 window=$(xwininfo -root -tree | awk '/"Orbelin 3.3": \("Orbelin3"/ && / 800x480/ { print $1; exit }')
 eval "$(xdotool getwindowgeometry --shell "$window")"
