@@ -71,6 +71,29 @@ void BM_DayClickWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DayClickWithRepaint)->Unit(benchmark::kMillisecond);
 
+// One step of the phase animation, as its timer takes it, with the repaint of
+// the picture panel that follows: the frame going out and the one coming in.
+void BM_AnimationStep(benchmark::State& state) {
+    world();
+    TForm1 form;
+    form.show();
+    form.Timer4Timer();
+    QApplication::processEvents();
+    orbelin::SetTimerEnabled(form.Timer1, false);
+    int from = 2, to = 15;
+    form.shownSlot = from;
+    form.targetSlot = to;
+    for (auto _ : state) {
+        if (form.shownSlot == form.targetSlot) {
+            std::swap(from, to);
+            form.targetSlot = to;
+        }
+        form.Timer1Timer();
+        form.Panel1->repaint();
+    }
+}
+BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMillisecond);
+
 void BM_MonthScan(benchmark::State& state) {
     int month = 0;
     for (auto _ : state) {
