@@ -87,15 +87,16 @@ void TForm1::Button1Click() {
 
 void TForm1::Timer1Timer() {
     HidePhaseSlots();
-    // One slot per tick by slot number, never around the end.
-    if (shownSlot < targetSlot)
-        ++shownSlot;
-    else if (shownSlot > targetSlot)
-        --shownSlot;
-    if (shownSlot > 31)
+    // One slot per tick, the shorter way round the 31 slots: from a waxing
+    // crescent to a waning one through the new moon, not through the full.
+    constexpr int kSlots = 31;
+    const int ahead = ((targetSlot - shownSlot) % kSlots + kSlots) % kSlots;
+    if (ahead != 0)
+        shownSlot += ahead <= kSlots - ahead ? 1 : -1;
+    if (shownSlot > kSlots)
         shownSlot = 1;
     if (shownSlot < 1)
-        shownSlot = 31;
+        shownSlot = kSlots;
     phaseSlots[static_cast<std::size_t>(shownSlot)]->show();
     if (shownSlot == targetSlot) {
         orbelin::SetTimerEnabled(Timer1, false);

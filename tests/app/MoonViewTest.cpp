@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -182,21 +183,35 @@ TEST_F(WindowTest, FirstRefreshSetsTheDateLists) {
     EXPECT_EQ(g.ListBox2->Item(g.ListBox2->ItemIndex()), "3");
 }
 
-TEST_F(WindowTest, AnimationWalksBySlotNumberOneStepATick) {
+TEST_F(WindowTest, AnimationWalksTheShorterWayRoundOneStepATick) {
     TForm1& f = start(at(2000, 1, 14));
-    f.shownSlot = 30;
-    f.targetSlot = 2;
-    f.Timer1->start();
-    std::vector<int> walk;
-    while (f.Timer1->isActive() && walk.size() < 40) {
-        f.Timer1Timer();
-        walk.push_back(f.shownSlot);
-        EXPECT_EQ(visiblePictures(f), 1);
-        EXPECT_FALSE(f.phaseSlots[static_cast<std::size_t>(f.shownSlot)]->isHidden());
+    const struct {
+        int from, to;
+        std::vector<int> walk;
+    } cases[] = {
+        // Waxing crescent to waning crescent: through the new moon, 0.3 s.
+        {2, 30, {1, 31, 30}},
+        {30, 2, {31, 1, 2}},
+        // 15 slots ahead against 16 back: ahead.
+        {5, 20, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        // 16 ahead against 15 back: back, through the end.
+        {3, 19, {2, 1, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19}},
+        {20, 17, {19, 18, 17}},
+        {9, 9, {9}},
+    };
+    for (const auto& c : cases) {
+        f.shownSlot = c.from;
+        f.targetSlot = c.to;
+        f.Timer1->start();
+        std::vector<int> walk;
+        while (f.Timer1->isActive() && walk.size() < 40) {
+            f.Timer1Timer();
+            walk.push_back(f.shownSlot);
+            EXPECT_EQ(visiblePictures(f), 1);
+            EXPECT_FALSE(f.phaseSlots[static_cast<std::size_t>(f.shownSlot)]->isHidden());
+        }
+        EXPECT_EQ(walk, c.walk) << c.from << " -> " << c.to;
     }
-    ASSERT_EQ(walk.size(), 28u); // 29, 28, ... 2: 2.8 seconds at 100 ms
-    EXPECT_EQ(walk.front(), 29);
-    EXPECT_EQ(walk.back(), 2);
     // A refresh hides the picture until the next step.
     f.Button1Click();
     EXPECT_EQ(visiblePictures(f), 0);
