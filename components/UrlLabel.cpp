@@ -53,9 +53,16 @@ void TUrlLabel::Click() {
     if (target.trimmed().isEmpty())
         return;
     // Without a browser or mail program nothing would open, and nothing would
-    // tell the user why: say so, with the address to use another way.
-    if (!platform::services().shell->OpenUrl(target))
-        platform::services().messageBox->Show(QCoreApplication::translate("TUrlLabel", "Kunde inte öppna adressen\n%1").arg(target));
+    // tell the user why: say so, with the address to use another way. The
+    // desktop's opener may find none only after it started; it is told the same.
+    const QPointer<TUrlLabel> self(this);
+    const auto tell = [self, target] {
+        if (self)
+            platform::services().messageBox->Show(
+                QCoreApplication::translate("TUrlLabel", "Kunde inte öppna adressen\n%1").arg(target));
+    };
+    if (!platform::services().shell->OpenUrl(target, tell))
+        tell();
 }
 
 void TUrlLabel::mousePressEvent(QMouseEvent* event) {

@@ -46,8 +46,10 @@ public:
         QStringList arguments;
         QString workingDirectory;
     };
-    bool OpenUrl(const QString& url) override {
+    bool OpenUrl(const QString& url, std::function<void()> failed) override {
         opened.push_back(url);
+        if (result)
+            laterFailures.push_back(std::move(failed));
         return result;
     }
     bool StartProgram(const QString& program, const QStringList& arguments,
@@ -58,6 +60,8 @@ public:
     std::vector<QString> opened;
     std::vector<Start> started;
     bool result = true;
+    // For each link handed over: what tells that its opener failed after all.
+    std::vector<std::function<void()>> laterFailures;
 };
 
 class FakeClipboard final : public Clipboard {

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTime>
 #include <QTimeZone>
 #include <QUrl>
@@ -84,8 +85,39 @@ public:
 
 class DesktopShell final : public Shell {
 public:
-    bool OpenUrl(const QString& url) override {
-        return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+    bool OpenUrl(const QString& url, std::function<void()> failed) override {
+        const QUrl target = QUrl::fromUserInput(url);
+        // The desktop's opener answers by its exit status whether anything
+        // took the link; the toolkit would only start it and report success.
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty())
+            return QDesktopServices::openUrl(target);
+        // Owned by nobody: a program that quits meanwhile leaves the opener,
+        // and the browser it may still wait for, running. What the opener
+        // prints is its own business, not the program's standard error.
+        auto* process = new QProcess;
+        process->setProgram(opener);
+        process->setArguments({QString::fromUtf8(target.toEncoded())});
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        const auto done = [process, failed](bool ok) {
+            process->disconnect();
+            process->deleteLater();
+            if (!ok && failed)
+                failed();
+        };
+        QObject::connect(process, &QProcess::finished, process,
+                         [done](int code, QProcess::ExitStatus status) {
+                             done(status == QProcess::NormalExit && code == 0);
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [done](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart)
+                                 done(false);
+                         });
+        process->start();
+        return true;
     }
     bool StartProgram(const QString& program, const QStringList& arguments,
                       const QString& workingDirectory) override {

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -56,8 +57,11 @@ public:
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Opens a link (web address, "mailto:" address or document) with the desktop's handler.
-    virtual bool OpenUrl(const QString& url) = 0;
+    // Opens a link (web address, "mailto:" address or document) with the
+    // desktop's handler. False when there is no handler to hand it to. A
+    // handler that starts and then reports failure (an opener that finds no
+    // browser) is told later, from the event loop, by calling failed.
+    virtual bool OpenUrl(const QString& url, std::function<void()> failed) = 0;
     // Starts a program file detached, in the given working directory.
     virtual bool StartProgram(const QString& program, const QStringList& arguments,
                               const QString& workingDirectory) = 0;

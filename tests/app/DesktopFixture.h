@@ -22,7 +22,7 @@ public:
         QString workingDirectory;
         std::optional<QByteArray> handOver; // the restart variable as the program would inherit it
     };
-    bool OpenUrl(const QString& url) override {
+    bool OpenUrl(const QString& url, std::function<void()>) override {
         opened.push_back(url);
         return true;
     }

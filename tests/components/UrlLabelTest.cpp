@@ -7,8 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,68 @@ TEST_F(UrlLabelTest, TargetTheDesktopCannotOpenIsToldWithItsAddress) {
     fakes.shell->result = true;
     click();
     EXPECT_EQ(fakes.messageBox->shown.size(), 1u); // opened: nothing to tell
+
+    // The opener started, and then found nothing to open the link with.
+    ASSERT_EQ(fakes.shell->laterFailures.size(), 1u);
+    fakes.shell->laterFailures[0]();
+    ASSERT_EQ(fakes.messageBox->shown.size(), 2u);
+    EXPECT_EQ(fakes.messageBox->shown[1], fakes.messageBox->shown[0]);
+}
+
+// The desktop's own shell, with an opener of the test's making first on the
+// search path: its exit status decides whether the address is shown.
+TEST_F(UrlLabelTest, OpenerThatReportsFailureIsToldLikeNoOpener) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray oldPath = qgetenv("PATH");
+    struct RestorePath {
+        QByteArray path;
+        ~RestorePath() { qputenv("PATH", path); }
+    } restore{oldPath};
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
+    platform::services().shell = platform::makeDesktopShell();
+    const QString ran = bin.filePath(QStringLiteral("ran"));
+    const auto opener = [&](int status) {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "echo 'no method available for opening' \"$1\" >&2\n"
+                                    "echo \"$1\" > '%1'\n"
+                                    "exit %2\n")
+                         .arg(ran)
+                         .arg(status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        QFile::remove(ran);
+    };
+    // Until the opener has run and its end has come back through the event loop.
+    const auto settle = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10'000 && fakes.messageBox->shown.empty() &&
+               !(QFile::exists(ran) && waited.elapsed() > 1'000)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+    };
+    label.SetURL(QStringLiteral("mailto:orbelin@example.org"));
+
+    opener(0);
+    click();
+    settle();
+    ASSERT_TRUE(QFile::exists(ran));
+    QFile seen(ran);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seen.readAll().trimmed(), "mailto:orbelin@example.org");
+    EXPECT_TRUE(fakes.messageBox->shown.empty());
+
+    opener(3);
+    click();
+    settle();
+    ASSERT_EQ(fakes.messageBox->shown.size(), 1u);
+    EXPECT_EQ(fakes.messageBox->shown[0],
+              QStringLiteral("Kunde inte öppna adressen\nmailto:orbelin@example.org"));
 }
 
 TEST_F(UrlLabelTest, ClickOpensUrlOrElseTheCaption) {
