@@ -16,6 +16,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using namespace orbelin::colours;
@@ -173,6 +175,17 @@ void TForm1::BuildChrome() {
     UrlLabel3 = linkOver(Label3, QStringLiteral("UrlLabel3"), mailPrefix, mail,
                          QStringLiteral("mailto:") + mail);
     UrlLabel2 = linkOver(Label15, QStringLiteral("UrlLabel2"), creditPrefix, credit, credit);
+}
+
+void TForm1::PlaceOnScreen(const QRect& available) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    // Each way on its own: too wide starts at the left edge, too tall at the top.
+    const auto start = [](int at, int size, int areaStart, int areaSize) {
+        return size > areaSize ? areaStart : std::clamp(at, areaStart, areaStart + areaSize - size);
+    };
+    move(start(frame.left(), frame.width(), available.left(), available.width()),
+         start(frame.top(), frame.height(), available.top(), available.height()));
 }
 
 void TForm1::ButtonHelpknappClick() { PanelHelp->setVisible(PanelHelp->isHidden()); }

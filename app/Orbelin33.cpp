@@ -75,12 +75,9 @@ int main(int argc, char* argv[]) {
 
     TForm1 form(nullptr, options);
     Form1 = &form;
-    // Centred on the screen when first shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = form.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        form.move(frame.topLeft());
-    }
+    // Centred on the screen when first shown, or at its top left when larger.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        form.PlaceOnScreen(screen->availableGeometry());
     form.show();
     return QApplication::exec();
 }

@@ -140,6 +140,10 @@ public:
 
     // --- window chrome (Chrome.cpp) ----------------------------------------------------
     void ButtonHelpknappClick(); // shows or hides the help panel
+    // Moves the window to the middle of a screen's available area (without
+    // the panels); a window larger than the area goes to its top left corner
+    // instead, so that its title bar and the buttons below it stay reachable.
+    void PlaceOnScreen(const QRect& available);
     void changeknappClick();     // a week-start mark: the week-start command
 
     QPushButton *Button3 = nullptr, *Button2 = nullptr, *ButtonHelpknapp = nullptr;

@@ -43,6 +43,29 @@ TEST_F(DesktopTest, CommandButtonsStandInTheirColumnAndRunTheirCommands) {
     EXPECT_TRUE(f.isHidden());
 }
 
+TEST_F(DesktopTest, WindowGoesInsideTheScreensAvailableAreaAndLargerStartsAtItsTopLeft) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    const QSize size = f.frameGeometry().size();
+    ASSERT_EQ(size, QSize(800, 480));
+    const struct {
+        QRect available;
+        QPoint at;
+    } cases[] = {
+        {{0, 0, 1280, 800}, {240, 160}},        // centred
+        {{1280, 0, 1024, 600}, {1392, 60}},     // on a second screen
+        {{0, 0, 640, 400}, {0, 0}},             // 1280 x 800 at twice the scale
+        {{0, 13, 640, 387}, {0, 13}},           // the same under a top panel
+        {{0, 0, 1920, 400}, {560, 0}},          // too short only
+        {{100, 50, 700, 900}, {100, 260}},      // too narrow only
+        {{0, 0, 800, 480}, {0, 0}},             // just fits
+    };
+    for (const auto& c : cases) {
+        f.PlaceOnScreen(c.available);
+        EXPECT_EQ(f.pos(), c.at) << c.available.x() << "," << c.available.y() << " "
+                                 << c.available.width() << "x" << c.available.height();
+    }
+}
+
 TEST_F(DesktopTest, HelpPanelCoversTheMoonPictureAndTwoPressesLeaveItAsItWas) {
     TForm1& f = startLive(at(2000, 1, 14));
     f.show();
