@@ -59,12 +59,15 @@ void TForm1::FormCreate() {
         if (!file.exists() && !file.isSymLink()) {
             message(tr("Inga sparade inställningar hittades. Orbelin börjar på 30° N 18° Ö; "
                        "välj plats och tryck Spara ändringar."));
+            // The box closed before the window showed, and took the focus with it.
+            activateWhenShown_ = true;
         } else {
             try {
                 Memospara.LoadFromFile(settingsPlace.FileToRead());
             } catch (const platform::LineStoreError&) {
                 message(tr("Ett fel uppstod när inställningarna lästes"));
                 Memospara.SetLines(orbelin::BuiltInSettings());
+                activateWhenShown_ = true;
             }
         }
     }

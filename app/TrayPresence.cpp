@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTimer>
 
 void TForm1::BuildTrayPresence() {
     PopupMenu1 = new QMenu(this);
@@ -131,6 +132,14 @@ void TForm1::showEvent(QShowEvent* e) {
     // Asked again at every show: a window manager forgets it for a hidden window.
     platform::SetTaskBarEntry(*this, !IconInTray());
     QWidget::showEvent(e);
+    if (activateWhenShown_) {
+        activateWhenShown_ = false;
+        // Once the window is mapped: a window manager ignores a request before.
+        QTimer::singleShot(0, this, [this] {
+            raise();
+            activateWindow();
+        });
+    }
 }
 
 void TForm1::changeEvent(QEvent* e) {

@@ -280,6 +280,9 @@ private:
     void TrayIconShownChange();
 
     QPixmap background_;
+    // A message at start closed before the window showed: once shown, the
+    // window takes the focus, so that keys and tooltips work without a click.
+    bool activateWhenShown_ = false;
 
     // --- tray presence and chrome: their parts of the design ---------------------------
     void BuildTrayPresence();

@@ -13,6 +13,29 @@ namespace {
 
 using namespace testing_window;
 
+// The message at start closes before the window shows and takes the focus
+// with it; the desktop may then leave the focus elsewhere as the window maps
+// (another window here). The window takes it once shown, and only after a
+// message: a quiet start leaves the focus where the desktop put it.
+TEST_F(WindowTest, WindowTakesTheFocusOnceShownAfterAStartMessage) {
+    for (const bool message : {true, false}) {
+        if (!message)
+            writeSettings(builtInWith(0, "59"));
+        fakes_->messageBox->shown.clear();
+        TForm1& f = start(at(2000, 1, 14));
+        ASSERT_EQ(messages().size(), message ? 1u : 0u);
+        QWidget elsewhere;
+        f.show();
+        elsewhere.show();
+        elsewhere.activateWindow();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), message ? static_cast<QWidget*>(&f) : &elsewhere)
+            << (message ? "after a message" : "without one");
+        form_.reset();
+    }
+}
+
 TEST_F(WindowTest, StartWithoutFileUsesBuiltInLines) {
     TForm1& f = start(at(2000, 1, 14));
     // A first start is no error: one notice says where the program begins.
