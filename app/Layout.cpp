@@ -449,6 +449,11 @@ void TForm1::BuildMap() {
     // The cross-hair shows only while the pointer moves over the map.
     for (QLabel* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
         line->hide();
+    // What lies over the map only shows: the pointer goes through it to the
+    // map, so that a click on a line, the marker or a ray takes the place under it.
+    for (QLabel* over : {vansterhoger1, vansterhoger2, uppner1, uppner2, prick, prickvanst,
+                         prickhoger, prickupp, prickner})
+        over->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TForm1::BuildCoordinateLists() {

@@ -206,10 +206,14 @@ void TMapPicture::mousePressEvent(QMouseEvent* e) {
 }
 
 void TMapPicture::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = pressed_ && e->button() == Qt::LeftButton &&
-                       rect().contains(e->position().toPoint());
+    const QPoint p = e->position().toPoint();
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(p);
     pressed_ = false;
-    if (click && OnClick)
+    if (!click)
+        return;
+    if (OnMouseMove)
+        OnMouseMove(p.x(), p.y());
+    if (OnClick)
         OnClick(this);
 }
 

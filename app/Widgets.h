@@ -107,7 +107,8 @@ private:
 
 // A picture that reports the pointer over it, in pixels of the picture. Moves
 // outside the picture (while a button is held) are not reported; a click is a
-// left press and release inside it.
+// left press and release inside it, reported after the point of the release
+// as a move: a pointer that jumped there and clicked brought no move of its own.
 class TMapPicture : public QLabel {
     Q_OBJECT
 public:

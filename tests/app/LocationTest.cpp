@@ -107,6 +107,35 @@ TEST_F(WindowTest, PointerReachesTheMapUnderTheCoordinateReadOut) {
     }
 }
 
+// The pointer jumps onto the map and clicks at once: the click brings no
+// move of its own, and may land on a line of the cross-hair left from the
+// last move, or on the marker or a ray.
+TEST_F(WindowTest, ClickTakesThePlaceUnderItselfAlsoOnWhatLiesOverTheMap) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    f.mapMouseMove(100, 50); // lines at rows 45 and 55, columns 95 and 105
+    const QPoint marker = f.prick->geometry().center();
+    const struct {
+        QPoint at;
+        const char* what;
+    } cases[] = {
+        {{150, 45}, "upper line"},   {{150, 55}, "lower line"},
+        {{95, 120}, "left line"},    {{105, 120}, "right line"},
+        {{105, 45}, "two lines"},    {marker, "marker"},
+        {f.prickhoger->geometry().center(), "ray"},
+        {{300, 150}, "open map"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(f.vansterhoger1->isVisible());
+        pointAt(f.Panelmap, c.at, QEvent::MouseButtonPress);
+        pointAt(f.Panelmap, c.at, QEvent::MouseButtonRelease);
+        EXPECT_EQ(f.ListLat1->ItemIndex(), orbelin::Lat1IndexOfPointer(90 - c.at.y())) << c.what;
+        EXPECT_EQ(f.ListLong1->ItemIndex(), orbelin::Long1IndexOfPointer(180 - c.at.x())) << c.what;
+        EXPECT_EQ(f.latlongmap->text(), orbelin::PointerText(90 - c.at.y(), 180 - c.at.x())) << c.what;
+        f.mapMouseMove(100, 50);
+    }
+}
+
 TEST_F(WindowTest, ListEntriesCarryTheHemisphereOfZero) {
     TForm1& f = startLive(at(2000, 1, 14));
     struct Case {
