@@ -402,6 +402,9 @@ void TForm1::BuildTimeZone() {
                                                             : QString()));
     // The longer zone names run past the list's right edge; a row's tip shows it whole.
     ListBox3->SetTextTips(true);
+    // The system's zone is named as the tz database names it, "America/New_York":
+    // its underscore needs the row's last pixel row free below it.
+    ListBox3->SetTextRaise(1);
 }
 
 void TForm1::BuildMap() {

@@ -3,9 +3,11 @@
 #include "app/Resources.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -24,9 +26,38 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
     }
+    void SetTextRaise(int pixels) { raise_ = pixels; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (raise_ == 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The row as the style draws it, without its text; then the text, as
+        // the style places it, that many pixels higher.
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        const QWidget* view = o.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, view);
+        o.text = text;
+        const QRect place = style->subElementRect(QStyle::SE_ItemViewItemText, &o, view);
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setFont(o.font);
+        const bool selected = o.state.testFlag(QStyle::State_Selected);
+        painter->setPen(o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(place.translated(0, -raise_), int(o.displayAlignment),
+                          o.fontMetrics.elidedText(text, o.textElideMode, place.width()));
+        painter->restore();
+    }
 
 private:
     int rowHeight_;
+    int raise_ = 0;
 };
 
 } // namespace
@@ -126,6 +157,11 @@ void TListBox::SetItems(int count, std::function<QString(int row)> text) {
 }
 
 void TListBox::SetTextTips(bool on) { entries_->SetTextTips(on); }
+
+void TListBox::SetTextRaise(int pixels) {
+    static_cast<TRowHeightDelegate*>(itemDelegate())->SetTextRaise(pixels);
+    viewport()->update();
+}
 
 int TListBox::Count() const { return entries_->Count(); }
 

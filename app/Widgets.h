@@ -65,6 +65,10 @@ public:
     void SetItems(int count, std::function<QString(int row)> text);
     // Every entry's tip is its whole text, for entries longer than the list is wide.
     void SetTextTips(bool on);
+    // The entries' texts stand that many pixels above the middle of their
+    // rows: a face taller than the row otherwise sets what lies under its
+    // baseline (an underscore) on the row's last pixel row.
+    void SetTextRaise(int pixels);
     int Count() const;
     QString Item(int index) const;
     // The selected entry, -1 when none.

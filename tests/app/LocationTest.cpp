@@ -6,7 +6,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -263,6 +266,56 @@ TEST_F(WindowTest, EveryZoneRowCarriesItsWholeNameAsATip) {
         cut += metrics.horizontalAdvance(name.trimmed()) > f.ListBox3->viewport()->width() ? 1 : 0;
     }
     EXPECT_GT(cut, 0); // the list is too narrow for the longest names
+}
+
+// The pixel rows that differ between two pictures of one size.
+std::vector<int> rowsThatDiffer(const QImage& a, const QImage& b) {
+    std::vector<int> rows;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+// A row's text shows whole, also what lies lowest in the face: the
+// underscore of a zone name, "America/New_York", sits under the baseline.
+TEST_F(WindowTest, ZoneRowShowsTheWholeUnderscoreOfItsName) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    orbelin::TListBox& list = *f.ListBox3;
+    const auto row = [&](const QString& name) {
+        list.SetItems(QStringList{name, QStringLiteral("+1 Sverige")});
+        list.SetItemIndex(1);
+        return list.viewport()->grab().toImage();
+    };
+    // The same text with and without an underscore at its end: they differ
+    // in the underscore's pixels alone.
+    const QString name = orbelin::SystemZoneEntry(QStringLiteral("America/New_York"));
+    const QString upToIt = name.left(name.indexOf(QLatin1Char('_')));
+    const std::vector<int> shown = rowsThatDiffer(row(upToIt + QLatin1Char('_')), row(upToIt));
+    // The underscore drawn with the list's font and nothing to clip it.
+    QImage free(60, 60, QImage::Format_ARGB32);
+    free.fill(Qt::white);
+    QImage blank = free;
+    {
+        QPainter p(&free);
+        p.setFont(list.font());
+        p.setPen(Qt::black);
+        p.drawText(10, 30, QStringLiteral("_"));
+    }
+    const std::vector<int> ink = rowsThatDiffer(free, blank);
+    ASSERT_FALSE(ink.empty());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.size(), ink.size()) << "the row shows " << shown.size() << " of the underscore's "
+                                        << ink.size() << " pixel rows";
+    // Inside the row, with a pixel to spare above the row's edge, where the
+    // next row or the selection's edge would swallow it.
+    const QRect first = list.visualRect(list.model()->index(0, 0));
+    EXPECT_GT(shown.front(), first.top());
+    EXPECT_LT(shown.back(), first.bottom()) << "row " << first.top() << ".." << first.bottom();
 }
 
 TEST_F(WindowTest, ZoneChangeRefreshesTheDayPanelOnlyOnceLive) {
