@@ -140,7 +140,7 @@ QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zo
         //: The tip's second line: the illuminated percentage, then the next new
         //: or full moon ("full moon 24 Dec 02:29").
         return title + QLatin1Char('\n') +
-               QCoreApplication::translate("PhaseTimes", "%1 % · %2")
+               QCoreApplication::translate("PhaseTimes", "%1% · %2")
                    .arg(percent)
                    .arg(PhaseName(next.Phase).toLower() + QLatin1Char(' ') + when);
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {

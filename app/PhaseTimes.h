@@ -1,7 +1,7 @@
 // The exact local times of the Moon's principal phases, as the window shows
 // them beside its mean-phase days: the tooltips of the phase-date labels
 // ("Fullmåne 24 dec 2026 02:28") and the second line of the notification-area
-// tip ("87 % · fullmåne 24 dec 02:28").
+// tip ("87% · fullmåne 24 dec 02:28").
 //
 // Instants come from the engine in UT (the book's dynamical instants less
 // Delta T); local time is UT + zoneOffset hours (hours EAST of Greenwich,
@@ -42,8 +42,8 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
 
 // The notification-area tip for a day: "Orbelin", then on a second line the
 // illuminated percentage and the next new or full moon after the local day's
-// start (00:00 in the zone), whichever comes first: "Orbelin\n87 % · fullmåne
-// 24 dec 02:28". Just "Orbelin" outside the engine's range. At most 37
+// start (00:00 in the zone), whichever comes first: "Orbelin\n87% · fullmåne
+// 24 dec 02:28". Just "Orbelin" outside the engine's range. At most 36
 // characters, well within the 63 the notification area takes.
 QString TrayTip(int year, int month, int day, int percent, double zoneOffset);
 QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zoneHours);

@@ -130,7 +130,7 @@ Exit status: 0 normally, 1 without a display to show the window on,
         <translation>Last quarter</translation>
     </message>
     <message>
-        <source>%1 % · %2</source>
+        <source>%1% · %2</source>
         <extracomment>The tip&apos;s second line: the illuminated percentage, then the next new or full moon (&quot;full moon 24 Dec 02:29&quot;).</extracomment>
         <translation>%1% · %2</translation>
     </message>

@@ -94,19 +94,19 @@ TEST(PhaseTimes, TrayTipNamesTheNextNewOrFullMoonAfterTheLocalDaysStart) {
         double zone;
         const char* tip;
     } cases[] = {
-        {2026, 12, 20, 87, 1.0, "Orbelin\n87 % · fullmåne 24 dec 02:28"},
+        {2026, 12, 20, 87, 1.0, "Orbelin\n87% · fullmåne 24 dec 02:28"},
         // The full moon at 02:28 on its own day still lies ahead of the day's start.
-        {2026, 12, 24, 100, 1.0, "Orbelin\n100 % · fullmåne 24 dec 02:28"},
-        {2026, 12, 25, 99, 1.0, "Orbelin\n99 % · nymåne 7 jan 21:24"},
+        {2026, 12, 24, 100, 1.0, "Orbelin\n100% · fullmåne 24 dec 02:28"},
+        {2026, 12, 25, 99, 1.0, "Orbelin\n99% · nymåne 7 jan 21:24"},
         // The new moon of 2016-10-01 00:12 UT: after the start of 1 October in
         // zones 0 and +1, before it in zone -1 (30 September 23:12 local).
-        {2016, 10, 1, 0, 0.0, "Orbelin\n0 % · nymåne 1 okt 00:12"},
-        {2016, 10, 1, 0, 1.0, "Orbelin\n0 % · nymåne 1 okt 01:12"},
-        {2016, 10, 1, 0, -1.0, "Orbelin\n0 % · fullmåne 16 okt 03:23"},
+        {2016, 10, 1, 0, 0.0, "Orbelin\n0% · nymåne 1 okt 00:12"},
+        {2016, 10, 1, 0, 1.0, "Orbelin\n0% · nymåne 1 okt 01:12"},
+        {2016, 10, 1, 0, -1.0, "Orbelin\n0% · fullmåne 16 okt 03:23"},
         // The new moon of 2024-02-09 22:59 UT lies before the start of 10
         // February in zone +1: that day names the full moon after it.
-        {2024, 2, 9, 1, 1.0, "Orbelin\n1 % · nymåne 9 feb 23:59"},
-        {2024, 2, 10, 0, 1.0, "Orbelin\n0 % · fullmåne 24 feb 13:30"},
+        {2024, 2, 9, 1, 1.0, "Orbelin\n1% · nymåne 9 feb 23:59"},
+        {2024, 2, 10, 0, 1.0, "Orbelin\n0% · fullmåne 24 feb 13:30"},
         // Outside the engine's range, and no date at all: the name alone.
         {3500, 1, 1, 50, 0.0, "Orbelin"},
         {2026, 2, 30, 50, 0.0, "Orbelin"},
@@ -123,7 +123,7 @@ TEST(PhaseTimes, TrayTipFitsTheNotificationArea) {
         for (int month = 1; month <= 12; ++month)
             for (int day = 1; day <= 28; ++day)
                 longest = std::max<int>(longest, orbelin::TrayTip(2026, month, day, 100, zone).size());
-    EXPECT_EQ(longest, 37);
+    EXPECT_EQ(longest, 36);
     EXPECT_LE(longest, components::TTrayIcon::kMaxTipLength);
 }
 

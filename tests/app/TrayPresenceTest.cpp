@@ -54,7 +54,9 @@ TEST_F(DesktopTest, TraymoonShowsTipMenuAndTheSelectedDaysPhase) {
     ASSERT_EQ(area().shown.size(), 1u);
     const QString tip = orbelin::TrayTip(2000, 1, 14, 44, f.zoneOffset);
     EXPECT_EQ(f.OrbelinVarde->text(), "44%");
-    EXPECT_TRUE(tip.startsWith("Orbelin\n44 % · fullmåne 21 jan ")) << tip.toStdString();
+    // The percentage in the one form the window shows it.
+    EXPECT_TRUE(tip.startsWith("Orbelin\n" + f.OrbelinVarde->text() + " · fullmåne 21 jan "))
+        << tip.toStdString();
     EXPECT_EQ(area().shown.at(icon).tip, tip);
     // Up with the program's icon and the tip "Orbelin" at load; the first
     // refresh writes the day's tip, then puts the icon up again with the
@@ -100,7 +102,7 @@ TEST_F(DesktopTest, TrayTipFollowsTheSelectedDayThePlaceAndTheZone) {
     const auto expected = [&f](const char* next) {
         QString percent = f.OrbelinVarde->text();
         percent.chop(1); // "%"
-        return QStringLiteral("Orbelin\n%1 % · ").arg(percent) + QString::fromUtf8(next);
+        return QStringLiteral("Orbelin\n%1% · ").arg(percent) + QString::fromUtf8(next);
     };
     EXPECT_EQ(f.Traymoon->Hint(), expected("fullmåne 24 dec 02:28"));
     f.NKCalendar->SetDay(25);

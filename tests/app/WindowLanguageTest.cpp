@@ -224,7 +224,7 @@ TEST(DatesAndTimes, SameDayInBothLanguages) {
         QString phases, tip, time, weekdays;
     };
     const Case cases[] = {
-        {Language::Swedish, "Fullmåne 24 dec 2026 02:28", "Orbelin\n87 % · fullmåne 24 dec 02:28",
+        {Language::Swedish, "Fullmåne 24 dec 2026 02:28", "Orbelin\n87% · fullmåne 24 dec 02:28",
          "02:29:07", "sön mån tis ons tors fre lör"},
         {Language::English, "Full moon 24 Dec 2026 02:28", "Orbelin\n87% · full moon 24 Dec 02:28",
          "02:29:07", "Sun Mon Tue Wed Thu Fri Sat"},
