@@ -281,6 +281,10 @@ Exit status: 0 normally, 1 without a display to show the window on,
         <translation>Example: New York:-4, Sweden:+1 Moscow:+3, Japan:+9</translation>
     </message>
     <message>
+        <source>Sist i listan: &quot;Systemets tidszon&quot;, datorns zon med sommartid</source>
+        <translation>Last in the list: &quot;System time zone&quot;, the computer&apos;s own zone</translation>
+    </message>
+    <message>
         <source>2. Välj +0.5 h (+30 min) om du befinner dig i:</source>
         <translation>2. Choose +0.5 h (+30 min) if you are in:</translation>
     </message>

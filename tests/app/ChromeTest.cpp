@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 using namespace testing_window;
@@ -86,7 +88,7 @@ TEST_F(DesktopTest, HelpPanelCoversTheMoonPictureAndTwoPressesLeaveItAsItWas) {
         EXPECT_TRUE(top == f.PanelHelp || f.PanelHelp->isAncestorOf(top)) << under->objectName().toStdString();
     }
     const auto lines = f.PanelHelp->findChildren<QLabel*>();
-    ASSERT_EQ(lines.size(), 15);
+    ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines.front()->text(), "Hjälp:");
     EXPECT_TRUE(lines.front()->font().bold());
     EXPECT_EQ(lines.front()->font().pixelSize(), 13);
@@ -97,12 +99,19 @@ TEST_F(DesktopTest, HelpPanelCoversTheMoonPictureAndTwoPressesLeaveItAsItWas) {
         underlined += l->font().underline() ? 1 : 0;
     }
     EXPECT_EQ(underlined, 3);
-    EXPECT_EQ(lines[7]->text(), "4. Klicka på kartan där du befinner dig");
-    EXPECT_EQ(lines[8]->text(), "5. Titta i en kartbok eller sök på Internet för att finjustera");
-    EXPECT_EQ(lines[10]->text(), "6. Klicka på \"Spara ändringar\"");
+    EXPECT_EQ(lines[8]->text(), "4. Klicka på kartan där du befinner dig");
+    EXPECT_EQ(lines[9]->text(), "5. Titta i en kartbok eller sök på Internet för att finjustera");
+    EXPECT_EQ(lines[11]->text(), "6. Klicka på \"Spara ändringar\"");
     QStringList captions;
     for (const QAbstractButton* b : f.findChildren<QAbstractButton*>())
         captions << b->text();
+    // The zone list's last entry, by its name without the zone it names.
+    const QString systemEntry = f.ListBox3->Item(f.ListBox3->Count() - 1);
+    const QString systemName = systemEntry.left(systemEntry.indexOf(QStringLiteral(" (")));
+    captions << systemName;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QLabel* l) {
+        return l->text().contains(QLatin1Char('"') + systemName + QLatin1Char('"'));
+    })) << "the help names the system's zone entry";
     const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
     const auto unicode = QRegularExpression::UseUnicodePropertiesOption;
     const QRegularExpression doubled(QStringLiteral("\\b(\\w+) \\1\\b"), unicode);
