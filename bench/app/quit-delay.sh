@@ -3,11 +3,15 @@
 # from the click (the window's button, and the tray menu's item chosen with
 # the keyboard) until the process is gone, on a virtual display with trayer
 # as the notification area. The figures include xdotool's own time for the
-# event (about 100 ms for a click, 50 ms for a key on an idle machine).
+# event (about 100 ms for a click, 50 ms for a key on an idle machine); the
+# last line also gives the time from the moment xdotool has sent the event,
+# the program's own share.
+# A run quits twice, once each way; 25 runs make 50 quits, and the longest
+# of them is what counts: every quit should be over within 200 ms.
 #   bench/app/quit-delay.sh [program] [runs]    (XVFB_DISPLAY=N picks the display number)
 set -eu
 . "$(dirname "$0")/xvfb-work.sh"
-runs=${2:-5}
+runs=${2:-25}
 cat > "$work/quit.sh" <<'INNER'
 #!/bin/sh
 set -eu
@@ -35,6 +39,7 @@ while [ "$i" -lt "$3" ]; do
       sleep 0.3
       start=$(date +%s%N)
       xdotool click 1
+      sent=$(date +%s%N)
     else
       eval "$(xdotool getwindowgeometry --shell "$(find_icon)")"
       xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT - 3)) click 3
@@ -42,15 +47,19 @@ while [ "$i" -lt "$3" ]; do
       xdotool key Up
       start=$(date +%s%N)
       xdotool key Return
+      sent=$(date +%s%N)
     fi
     while kill -0 "$pid" 2>/dev/null; do sleep 0.002; done
-    echo "$way $(ms "$start")"
+    echo "$way $(ms "$start") $(ms "$sent")"
   done
   i=$((i + 1))
 done
 kill "$tray"
 INNER
 xvfb-run $xvfb -s "-screen 0 1024x600x24" sh "$work/quit.sh" "$program" "$work" "$runs" |
-  awk '{ n[$1]++; s[$1] += $2; if ($2 > m[$1]) m[$1] = $2 }
+  awk '{ n[$1]++; s[$1] += $2; if ($2 > m[$1]) m[$1] = $2
+         all++; if ($2 > most) most = $2; if ($3 > own) own = $3; if ($3 > 200) slow++ }
     END { for (w in n) printf "Avsluta by the %s: process gone after %.0f ms on average, %d ms at most (%d runs)\n",
-          w, s[w] / n[w], m[w], n[w] }'
+          w, s[w] / n[w], m[w], n[w]
+          printf "All %d quits: %d ms at most with the event; from the event sent, %d ms at most, %d over 200 ms\n",
+          all, most, own, slow + 0 }'
