@@ -23,7 +23,11 @@ namespace platform {
 
 namespace {
 
-// Letters and digits of a temporary file's six-character suffix.
+// A save's temporary file is named ".obpref.ini.orbelin-save-k3Jq9Z": a dot,
+// the saved file's name, a fixed mark and six letters or digits. No person
+// names a file so, and start-up removes nothing else: not the user's
+// "obpref.ini.backup" nor "obpref.ini.250101".
+constexpr char kTemporaryMark[] = ".orbelin-save-";
 constexpr char kSuffixChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kSuffixLength = 6;
 
@@ -63,19 +67,19 @@ private:
 struct SaveTarget {
     std::string path;
     bool exists = false;
-    mode_t mode = 0;
+    struct stat st{}; // when it exists
 };
 
 std::optional<SaveTarget> saveTarget(const std::string& path, int& error) {
     struct stat st{};
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT)
-            return SaveTarget{path, false, 0};
+            return SaveTarget{path, false, {}};
         error = errno;
         return std::nullopt;
     }
     if (S_ISREG(st.st_mode))
-        return SaveTarget{path, true, st.st_mode};
+        return SaveTarget{path, true, st};
     if (!S_ISLNK(st.st_mode))
         return std::nullopt;
     // A link, perhaps to a link: the file at the end of the chain.
@@ -91,7 +95,15 @@ std::optional<SaveTarget> saveTarget(const std::string& path, int& error) {
     }
     if (!S_ISREG(st.st_mode))
         return std::nullopt;
-    return SaveTarget{resolved.get(), true, st.st_mode};
+    return SaveTarget{resolved.get(), true, st};
+}
+
+// The folder part of a path ("." for a bare name) and the name in it.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
 // The directory and the name of the file a save to path writes.
@@ -254,39 +266,50 @@ void LineStore::SaveToFile(const QString& path) const {
 
     // The temporary file lies beside the file it replaces, so that the
     // rename stays on one file system and is atomic.
+    const auto [folder, base] = splitPath(target->path);
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        fail("cannot write", name, errno);
+    const auto temporaryName = [&base = base] {
+        return "." + base + kTemporaryMark + temporarySuffix().toStdString();
+    };
     std::string temporary;
+    bool named = false;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target->path + "." + temporarySuffix().toStdString();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        temporary = temporaryName();
+        fd = ::openat(dir.get(), temporary.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             fail("cannot write", name, errno);
+        named = fd >= 0;
     }
     if (fd < 0)
         fail("cannot write", name, EEXIST);
     Descriptor file(fd);
     const auto discard = [&](const char* what, int err) {
-        ::unlink(temporary.c_str());
+        if (named)
+            ::unlinkat(dir.get(), temporary.c_str(), 0);
         fail(what, name, err);
     };
     // The replaced file's permissions carry over; a new file gets the umask's.
-    if (target->exists && ::fchmod(file.get(), target->mode & 07777) != 0)
+    if (target->exists && ::fchmod(file.get(), target->st.st_mode & 07777) != 0)
         discard("cannot write", errno);
     if (!writeAll(file.get(), bytes, error))
         discard("cannot write", error);
     if (::fsync(file.get()) != 0)
         discard("cannot write", errno);
-    if (!file.close())
-        discard("cannot write", errno);
-    if (::rename(temporary.c_str(), target->path.c_str()) != 0)
+    if (::renameat(dir.get(), temporary.c_str(), dir.get(), base.c_str()) != 0)
         discard("cannot replace", errno);
+    if (!file.close())
+        fail("cannot write", name, errno);
 }
 
 bool LineStore::IsTemporaryName(const QString& name, const QString& base) {
-    if (name.size() != base.size() + 1 + kSuffixLength || !name.startsWith(base) ||
-        name.at(base.size()) != QLatin1Char('.'))
+    const QString head = QLatin1Char('.') + base + QLatin1String(kTemporaryMark);
+    if (name.size() != head.size() + kSuffixLength || !name.startsWith(head))
         return false;
-    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
+    for (qsizetype i = head.size(); i < name.size(); ++i) {
         const QChar c = name.at(i);
         if (c.unicode() > 0x7f || !std::strchr(kSuffixChars, static_cast<char>(c.unicode())))
             return false;

@@ -5,8 +5,9 @@
 // Files are read and written byte for byte as Latin-1, so every byte of a line
 // survives a read and a write unchanged. Reading ends a line at CR, LF or CR LF;
 // writing ends every line, the last included, with CR LF. Writing is atomic:
-// the lines go to a temporary file beside the target, which then replaces it,
-// so a failed write leaves the old file as it was.
+// the lines go to a temporary file beside the target, ".NAME.orbelin-save-"
+// and six letters or digits, which then replaces it, so a failed write leaves
+// the old file as it was.
 //
 // Only regular files are read and written. A symbolic link is followed to the
 // regular file it names (its target is written, the link stays, so a settings
@@ -71,7 +72,7 @@ public:
     // Answers how many went; failures are ignored.
     static int RemoveStaleTemporaries(const QString& path);
     // Whether a file name is one a save to a file named base gives its
-    // temporary file: base, a dot and six letters or digits.
+    // temporary file: a dot, base, ".orbelin-save-" and six letters or digits.
     static bool IsTemporaryName(const QString& name, const QString& base);
 
     // The lines of a file's bytes, and the bytes of lines as SaveToFile writes them.

@@ -22,6 +22,12 @@ namespace {
 
 using platform::LineStore;
 
+// Every name in a folder, hidden ones too.
+QStringList allNames(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 TEST(LineStore, ReadingEndsLinesAtCrLfAndCrLf) {
     struct Case {
         const char* name;
@@ -70,7 +76,7 @@ TEST(LineStore, SaveThenLoadGivesTheLinesBack) {
     in.LoadFromFile(path);
     EXPECT_EQ(in.Lines(), out.Lines());
     // Nothing but the file itself is left in the directory.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
+    EXPECT_EQ(allNames(dir.path()), QStringList{"obpref.ini"});
 }
 
 TEST(LineStore, UnreadableFileThrowsAndKeepsTheLines) {
@@ -132,7 +138,7 @@ TEST(LineStore, SaveThatCannotWriteEveryByteKeepsTheOldFile) {
     LineStore in;
     in.LoadFromFile(path);
     EXPECT_EQ(in.Lines(), QStringList{"old"});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
+    EXPECT_EQ(allNames(dir.path()), QStringList{"obpref.ini"});
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -245,7 +251,7 @@ TEST(LineStore, SaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
     EXPECT_EQ(fileBytes(kept), QByteArray("59\r\n-18\r\n"));
     EXPECT_EQ(QFile::permissions(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                             QFile::WriteUser);
-    EXPECT_EQ(QDir(dir.filePath("dotfiles")).entryList(QDir::Files), QStringList{"obpref.ini"});
+    EXPECT_EQ(allNames(dir.filePath("dotfiles")), QStringList{"obpref.ini"});
 }
 
 TEST(LineStore, ReadingIsBoundedByLinesAsWellAsBytes) {
@@ -334,14 +340,20 @@ TEST(LineStore, StaleTemporariesOfAnInterruptedSaveAreRemoved) {
         bool removed;
     };
     const Case cases[] = {
-        {"our pattern, old", "obpref.ini.aB3xY9", true, true},
-        {"our pattern, another old one", "obpref.ini.ZZZZZZ", true, true},
-        {"our pattern, fresh: a save may be writing it", "obpref.ini.Qw12er", false, false},
-        {"five characters", "obpref.ini.aB3xY", true, false},
-        {"seven characters", "obpref.ini.aB3xY9z", true, false},
-        {"not a letter or digit", "obpref.ini.aB3_Y9", true, false},
-        {"another base", "other.ini.aB3xY9", true, false},
-        {"no dot", "obpref.iniaB3xY9Q", true, false},
+        {"a save's name, old", ".obpref.ini.orbelin-save-aB3xY9", true, true},
+        {"a save's name, another old one", ".obpref.ini.orbelin-save-ZZZZZZ", true, true},
+        {"a save's name, fresh: a save may be writing it", ".obpref.ini.orbelin-save-Qw12er", false, false},
+        // What a person names a copy, however old.
+        {"a backup", "obpref.ini.backup", true, false},
+        {"a dated copy", "obpref.ini.250101", true, false},
+        {"letters and digits", "obpref.ini.ORIG01", true, false},
+        {"six letters or digits after the name", "obpref.ini.aB3xY9", true, false},
+        {"a hidden backup", ".obpref.ini.backup", true, false},
+        {"the mark without the dot", "obpref.ini.orbelin-save-aB3xY9", true, false},
+        {"five characters", ".obpref.ini.orbelin-save-aB3xY", true, false},
+        {"seven characters", ".obpref.ini.orbelin-save-aB3xY9z", true, false},
+        {"not a letter or digit", ".obpref.ini.orbelin-save-aB3_Y9", true, false},
+        {"another base", ".other.ini.orbelin-save-aB3xY9", true, false},
     };
     for (const Case& c : cases) {
         touch(c.file);
@@ -349,23 +361,25 @@ TEST(LineStore, StaleTemporariesOfAnInterruptedSaveAreRemoved) {
             age(c.file);
     }
     // Names that match but are no file of ours: a folder and a link.
-    ASSERT_TRUE(QDir(dir.path()).mkdir("obpref.ini.Folder"));
-    age("obpref.ini.Folder");
-    ASSERT_TRUE(QFile::link(path, dir.filePath("obpref.ini.Link12")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(".obpref.ini.orbelin-save-Folder"));
+    age(".obpref.ini.orbelin-save-Folder");
+    ASSERT_TRUE(QFile::link(path, dir.filePath(".obpref.ini.orbelin-save-Link12")));
 
     EXPECT_EQ(LineStore::RemoveStaleTemporaries(path), 2);
     for (const Case& c : cases)
         EXPECT_EQ(QFileInfo::exists(dir.filePath(c.file)), !c.removed) << c.name;
-    EXPECT_TRUE(QFileInfo(dir.filePath("obpref.ini.Folder")).isDir());
-    EXPECT_TRUE(QFileInfo(dir.filePath("obpref.ini.Link12")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath(".obpref.ini.orbelin-save-Folder")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath(".obpref.ini.orbelin-save-Link12")).isSymLink());
     EXPECT_EQ(fileBytes(path), QByteArray("59\r\n"));
 
     if (::geteuid() == 0) { // a file of another user is never ours to remove
-        touch("obpref.ini.Other1");
-        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath("obpref.ini.Other1")).constData(), 65534, 65534), 0);
-        age("obpref.ini.Other1");
+        touch(".obpref.ini.orbelin-save-Other1");
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(".obpref.ini.orbelin-save-Other1")).constData(),
+                          65534, 65534),
+                  0);
+        age(".obpref.ini.orbelin-save-Other1");
         EXPECT_EQ(LineStore::RemoveStaleTemporaries(path), 0);
-        EXPECT_TRUE(QFileInfo::exists(dir.filePath("obpref.ini.Other1")));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(".obpref.ini.orbelin-save-Other1")));
     }
 }
 
@@ -375,13 +389,18 @@ TEST(LineStore, StaleTemporariesAreLookedForBesideTheLinkedFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
     LineStore({"59"}).SaveToFile(dir.filePath("dotfiles/orbelin.ini"));
     ASSERT_TRUE(QFile::link("dotfiles/orbelin.ini", dir.filePath("obpref.ini")));
-    const QString stale = dir.filePath("dotfiles/orbelin.ini.aB3xY9");
-    { QFile file(stale); ASSERT_TRUE(file.open(QIODevice::WriteOnly)); }
-    const time_t old = std::time(nullptr) - LineStore::kStaleTemporaryAgeSeconds - 5;
-    const utimbuf times{old, old};
-    ASSERT_EQ(::utime(QFile::encodeName(stale).constData(), &times), 0);
+    const QString stale = dir.filePath("dotfiles/.orbelin.ini.orbelin-save-aB3xY9");
+    const QString backup = dir.filePath("dotfiles/orbelin.ini.backup");
+    for (const QString& name : {stale, backup}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const time_t old = std::time(nullptr) - 3 * 86400;
+        const utimbuf times{old, old};
+        ASSERT_EQ(::utime(QFile::encodeName(name).constData(), &times), 0);
+    }
     EXPECT_EQ(LineStore::RemoveStaleTemporaries(dir.filePath("obpref.ini")), 1);
     EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(backup));
 }
 
 TEST(LineStore, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
@@ -409,7 +428,7 @@ TEST(LineStore, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(fileBytes(path), QByteArray("old\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"obpref.ini"});
+    EXPECT_EQ(allNames(dir.path()), QStringList{"obpref.ini"});
 }
 
 TEST(LineStore, SetLineGrowsTheStore) {

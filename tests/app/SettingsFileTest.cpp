@@ -63,22 +63,31 @@ TEST_F(DesktopTest, SaveFollowsALinkOnlyToARegularFile) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-TEST_F(DesktopTest, StartRemovesWhatAnInterruptedSaveLeftBehind) {
+TEST_F(DesktopTest, StartRemovesWhatAnInterruptedSaveLeftBehindAndNothingElse) {
     writeSettings(builtInWith(5, "1"));
-    for (const char* name : {"obpref.ini.k3Jq9Z", "obpref.ini.fresh1", "notes.txt"}) {
+    // The user's own copies, days old, beside the save's leftovers.
+    const char* const kept[] = {"obpref.ini.backup", "obpref.ini.250101", "obpref.ini.ORIG01",
+                                "obpref.ini.k3Jq9Z", ".obpref.ini.orbelin-save-fresh1", "notes.txt"};
+    for (const char* name : {"obpref.ini.backup", "obpref.ini.250101", "obpref.ini.ORIG01",
+                             "obpref.ini.k3Jq9Z", ".obpref.ini.orbelin-save-fresh1", "notes.txt",
+                             ".obpref.ini.orbelin-save-k3Jq9Z"}) {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
-    }
-    const time_t old = std::time(nullptr) - 3600;
-    const utimbuf times{old, old};
-    for (const char* name : {"obpref.ini.k3Jq9Z", "notes.txt"})
+        if (QByteArray(name).endsWith("fresh1"))
+            continue; // a save may be writing it
+        const time_t old = std::time(nullptr) - 3 * 86400;
+        const utimbuf times{old, old};
         ASSERT_EQ(::utime(name, &times), 0) << name;
+    }
 
     TForm1& f = start(at(2000, 1, 14));
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(f.Checkfiske->isChecked());
-    EXPECT_EQ(QDir().entryList(QDir::Files, QDir::Name),
-              (QStringList{"notes.txt", "obpref.ini", "obpref.ini.fresh1"}));
+    QStringList expected = {"obpref.ini"};
+    for (const char* name : kept)
+        expected << name;
+    expected.sort();
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 } // namespace
