@@ -273,9 +273,18 @@ void LineStore::SaveToFile(const QString& path) const {
     const auto temporaryName = [&base = base] {
         return "." + base + kTemporaryMark + temporarySuffix().toStdString();
     };
+    // Where the file system allows, the file has no name while it is written
+    // and gets one only for the rename: a save killed on the way leaves
+    // nothing behind. Elsewhere it is made under its temporary name.
+    // (Naming it takes its entry under /proc, or a privilege.)
     std::string temporary;
     bool named = false;
     int fd = -1;
+    if (::access("/proc/self/fd", F_OK) == 0 || ::geteuid() == 0) {
+        fd = ::openat(dir.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            fail("cannot write", name, errno);
+    }
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = temporaryName();
         fd = ::openat(dir.get(), temporary.c_str(),
@@ -299,6 +308,24 @@ void LineStore::SaveToFile(const QString& path) const {
         discard("cannot write", error);
     if (::fsync(file.get()) != 0)
         discard("cannot write", errno);
+    if (!named) {
+        // The finished file gets its temporary name. Linking by the file's
+        // entry under /proc needs no privilege; by the descriptor itself it
+        // needs one, but no /proc.
+        const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+        for (int attempt = 0; attempt < 100 && !named; ++attempt) {
+            temporary = temporaryName();
+            named = ::linkat(AT_FDCWD, self.c_str(), dir.get(), temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+            if (!named && errno == ENOENT)
+                named = ::linkat(file.get(), "", dir.get(), temporary.c_str(), AT_EMPTY_PATH) == 0;
+            if (!named && errno != EEXIST)
+                fail("cannot write", name, errno);
+        }
+        if (!named)
+            fail("cannot write", name, EEXIST);
+    }
+    // Nothing between the naming and the rename: that is the one moment at
+    // which a kill leaves the file behind.
     if (::renameat(dir.get(), temporary.c_str(), dir.get(), base.c_str()) != 0)
         discard("cannot replace", errno);
     if (!file.close())

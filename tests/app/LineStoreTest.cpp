@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utime.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
@@ -401,6 +404,71 @@ TEST(LineStore, StaleTemporariesAreLookedForBesideTheLinkedFile) {
     EXPECT_EQ(LineStore::RemoveStaleTemporaries(dir.filePath("obpref.ini")), 1);
     EXPECT_FALSE(QFileInfo::exists(stale));
     EXPECT_TRUE(QFileInfo::exists(backup));
+}
+
+// Whether the folder's file system gives files that have no name (O_TMPFILE).
+bool namelessFilesIn(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+TEST(LineStore, SaveKilledOnTheWayLeavesTheFileWholeAndRarelyAnythingBeside) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    if (!namelessFilesIn(dir.path()))
+        GTEST_SKIP() << "no O_TMPFILE here: the named temporary file is removed at start";
+    const QString path = dir.filePath("obpref.ini");
+    // Eight megabytes in long lines: a save spends its time writing the
+    // file, and the moment between naming it and the rename is a small part.
+    const QStringList oldLines(100, QString(80'000, QLatin1Char('o')));
+    const QStringList newLines(100, QString(80'000, QLatin1Char('n')));
+    LineStore(oldLines).SaveToFile(path);
+    constexpr int kKills = 20;
+    int leftovers = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) { // saves until killed; tells how long the first took
+            for (int i = 0;; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                LineStore(i % 2 ? oldLines : newLines).SaveToFile(path);
+                const long long took = std::chrono::duration_cast<std::chrono::microseconds>(
+                                           std::chrono::steady_clock::now() - start)
+                                           .count();
+                if (i == 0 && ::write(ready[1], &took, sizeof took) != sizeof took)
+                    std::_Exit(1);
+            }
+        }
+        ::close(ready[1]);
+        long long took = 0;
+        ASSERT_EQ(::read(ready[0], &took, sizeof took), static_cast<ssize_t>(sizeof took));
+        ::close(ready[0]);
+        // Somewhere in the next two saves, spread evenly over the kills.
+        ::usleep(static_cast<useconds_t>(2 * took * ((kill * 7 + 3) % kKills) / kKills));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << kill;
+        LineStore back;
+        ASSERT_NO_THROW(back.LoadFromFile(path)) << kill;
+        EXPECT_TRUE(back.Lines() == oldLines || back.Lines() == newLines) << kill;
+        const QStringList names = allNames(dir.path());
+        if (names != QStringList{"obpref.ini"}) {
+            ++leftovers;
+            for (const QString& name : names) {
+                if (name != QLatin1String("obpref.ini")) {
+                    ASSERT_TRUE(QFile::remove(dir.filePath(name))) << name.toStdString();
+                }
+            }
+        }
+    }
+    // Only a kill between naming the finished file and the rename leaves it.
+    EXPECT_LE(leftovers, 2) << "of " << kKills;
 }
 
 TEST(LineStore, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
