@@ -330,6 +330,11 @@ void LineStore::SaveToFile(const QString& path) const {
         discard("cannot replace", errno);
     if (!file.close())
         fail("cannot write", name, errno);
+    // The rename is the folder's change: until the folder is on disk, a power
+    // cut may bring the old file back. A folder that cannot be synced at all
+    // (EINVAL) has nothing to wait for.
+    if (::fsync(dir.get()) != 0 && errno != EINVAL)
+        fail("cannot write", name, errno);
 }
 
 bool LineStore::IsTemporaryName(const QString& name, const QString& base) {

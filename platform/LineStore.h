@@ -4,12 +4,13 @@
 //
 // Files are read and written byte for byte as Latin-1, so every byte of a line
 // survives a read and a write unchanged. Reading ends a line at CR, LF or CR LF;
-// writing ends every line, the last included, with CR LF. Writing is atomic:
-// the lines go to a temporary file beside the target, which then replaces
-// it, so a failed write leaves the old file as it was. The temporary file has
-// no name while it is written where the file system allows (O_TMPFILE);
-// elsewhere, and for the moment of the rename, it is ".NAME.orbelin-save-"
-// and six letters or digits beside the target.
+// writing ends every line, the last included, with CR LF. Writing is atomic
+// and durable: the lines go to a temporary file beside the target, which then
+// replaces it, and the folder is synced after the rename, so a failed write
+// leaves the old file as it was and a finished one stays after a power cut.
+// The temporary file has no name while it is written where the file system
+// allows (O_TMPFILE); elsewhere, and for the moment of the rename, it is
+// ".NAME.orbelin-save-XXXXXX" beside the target.
 //
 // Only regular files are read and written. A symbolic link is followed to the
 // regular file it names (its target is written, the link stays, so a settings
