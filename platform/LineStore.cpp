@@ -264,6 +264,11 @@ void LineStore::SaveToFile(const QString& path) const {
     if (!target)
         fail("not a regular file, or a link to none:", name, error);
 
+    // A file of more than one name would keep the old lines under the
+    // others and lose the link: a save refuses it rather than split it.
+    if (target->exists && target->st.st_nlink > 1)
+        fail("more than one hard link, not replaced:", target->path);
+
     // The temporary file lies beside the file it replaces, so that the
     // rename stays on one file system and is atomic.
     const auto [folder, base] = splitPath(target->path);
@@ -301,9 +306,18 @@ void LineStore::SaveToFile(const QString& path) const {
             ::unlinkat(dir.get(), temporary.c_str(), 0);
         fail(what, name, err);
     };
-    // The replaced file's permissions carry over; a new file gets the umask's.
-    if (target->exists && ::fchmod(file.get(), target->st.st_mode & 07777) != 0)
-        discard("cannot write", errno);
+    // The replaced file's group and permissions carry over (its owner too
+    // where the program may give it, as root); a new file gets the umask's.
+    // A group that cannot be kept takes its permissions with it, so that the
+    // lines reach no group they did not reach before.
+    if (target->exists) {
+        mode_t mode = target->st.st_mode & 07777;
+        const uid_t owner = ::geteuid() == 0 ? target->st.st_uid : static_cast<uid_t>(-1);
+        if (::fchown(file.get(), owner, target->st.st_gid) != 0)
+            mode &= ~static_cast<mode_t>(S_ISGID | S_IRWXG);
+        if (::fchmod(file.get(), mode) != 0)
+            discard("cannot write", errno);
+    }
     if (!writeAll(file.get(), bytes, error))
         discard("cannot write", error);
     if (::fsync(file.get()) != 0)

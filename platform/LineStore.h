@@ -10,7 +10,9 @@
 // leaves the old file as it was and a finished one stays after a power cut.
 // The temporary file has no name while it is written where the file system
 // allows (O_TMPFILE); elsewhere, and for the moment of the rename, it is
-// ".NAME.orbelin-save-XXXXXX" beside the target.
+// ".NAME.orbelin-save-XXXXXX" beside the target. The replaced file's
+// permissions and group carry over; a file of more than one hard link is
+// refused, since a new file in its place would part it from its other names.
 //
 // Only regular files are read and written. A symbolic link is followed to the
 // regular file it names (its target is written, the link stays, so a settings

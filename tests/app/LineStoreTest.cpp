@@ -471,6 +471,83 @@ TEST(LineStore, SaveKilledOnTheWayLeavesTheFileWholeAndRarelyAnythingBeside) {
     EXPECT_LE(leftovers, 2) << "of " << kKills;
 }
 
+TEST(LineStore, SaveKeepsTheReplacedFilesPermissionsAndGroup) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A group other than the one a new file gets: any group as root, else
+    // one of the user's other groups.
+    gid_t group = 65534;
+    if (::geteuid() != 0) {
+        gid_t groups[64];
+        const int n = ::getgroups(64, groups);
+        group = static_cast<gid_t>(-1);
+        for (int i = 0; i < n; ++i)
+            if (groups[i] != ::getegid())
+                group = groups[i];
+        if (group == static_cast<gid_t>(-1))
+            GTEST_SKIP() << "the user is in one group only";
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+    struct Case {
+        const char* name;
+        QString file;   // the file written
+        QString saveTo; // the path saved to: the file or a link to it
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"the file itself", dir.filePath("obpref.ini"), dir.filePath("obpref.ini"), 0640},
+        {"through a link", dir.filePath("dotfiles/orbelin.ini"), dir.filePath("link.ini"), 0620},
+        {"read by all", dir.filePath("all.ini"), dir.filePath("all.ini"), 0644},
+    };
+    ASSERT_TRUE(QFile::link("dotfiles/orbelin.ini", dir.filePath("link.ini")));
+    for (const Case& c : cases) {
+        LineStore({"old"}).SaveToFile(c.file);
+        const QByteArray file = QFile::encodeName(c.file);
+        ASSERT_EQ(::chown(file.constData(), static_cast<uid_t>(-1), group), 0) << c.name;
+        ASSERT_EQ(::chmod(file.constData(), c.mode), 0) << c.name;
+        LineStore({"59", "-18"}).SaveToFile(c.saveTo);
+        struct stat st{};
+        ASSERT_EQ(::stat(file.constData(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(st.st_gid, group) << c.name;
+        EXPECT_EQ(st.st_uid, ::geteuid()) << c.name;
+        EXPECT_EQ(fileBytes(c.file), QByteArray("59\r\n-18\r\n")) << c.name;
+    }
+    if (::geteuid() == 0) { // root saving another user's file leaves it theirs
+        const QString theirs = dir.filePath("theirs.ini");
+        LineStore({"old"}).SaveToFile(theirs);
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+        LineStore({"59"}).SaveToFile(theirs);
+        struct stat st{};
+        ASSERT_EQ(::stat(QFile::encodeName(theirs).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+}
+
+TEST(LineStore, SaveRefusesAFileOfMoreThanOneHardLink) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+    const QString kept = dir.filePath("dotfiles/orbelin.ini");
+    LineStore({"old"}).SaveToFile(kept);
+    const QString path = dir.filePath("obpref.ini");
+    ASSERT_EQ(::link(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData()), 0);
+    const QString link = dir.filePath("link.ini");
+    ASSERT_TRUE(QFile::link("obpref.ini", link));
+    for (const QString& saveTo : {path, link}) {
+        EXPECT_THROW(LineStore({"59"}).SaveToFile(saveTo), platform::LineStoreError) << saveTo.toStdString();
+        struct stat a{}, b{};
+        ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &a), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &b), 0);
+        EXPECT_EQ(a.st_ino, b.st_ino); // still one file of two names
+        EXPECT_EQ(a.st_nlink, 2u);
+        EXPECT_EQ(fileBytes(path), QByteArray("old\r\n"));
+    }
+    EXPECT_EQ(allNames(dir.path()), (QStringList{"dotfiles", "link.ini", "obpref.ini"}));
+    EXPECT_EQ(allNames(dir.filePath("dotfiles")), QStringList{"orbelin.ini"});
+}
+
 TEST(LineStore, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
     // The program as it starts: the size-limit signal at its default, which
     // ends a process, until the program entry has settled it.

@@ -90,4 +90,21 @@ TEST_F(DesktopTest, StartRemovesWhatAnInterruptedSaveLeftBehindAndNothingElse) {
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
+TEST_F(DesktopTest, SaveOfAFileWithTwoHardLinksFailsAndKeepsBoth) {
+    writeSettings(builtInWith(5, "1"));
+    ASSERT_EQ(::link("obpref.ini", "kept.ini"), 0);
+    const QByteArray before = settingsBytes();
+    TForm1& f = start(at(2000, 1, 14));
+    f.Checkfiske->setChecked(false);
+    f.ButtonSparaClick();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], kSaveFailed);
+    struct stat a{}, b{};
+    ASSERT_EQ(::stat("obpref.ini", &a), 0);
+    ASSERT_EQ(::stat("kept.ini", &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_EQ(f.Memospara.Line(5), "0"); // the store keeps its lines
+}
+
 } // namespace
