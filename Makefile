@@ -61,10 +61,13 @@ run: build
 	fi
 	cd "$(RUN_DIR)" && "$(abspath $(BUILD))/app/Orbelin3"
 
-# The settings file under libFuzzer (clang), apart from the main build.
-# FUZZ_SECONDS per target; the corpus grows in build-fuzz/corpus-*.
+# The settings file under libFuzzer (clang), apart from the main build, with
+# leak detection. FUZZ_SECONDS per target; each starts from the seeds in
+# fuzz/seeds, and the corpus grows in build-fuzz/corpus-*.
 BUILD_FUZZ   ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Inputs up to just past the settings file's 16 MiB limit.
+FUZZ_MAX_LEN ?= 16777280
 fuzz: | deps
 	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
 	cmake -S fuzz -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
@@ -72,7 +75,9 @@ fuzz: | deps
 	@for t in settings_fuzz startup_fuzz; do \
 	  mkdir -p $(BUILD_FUZZ)/corpus-$$t && \
 	  echo "== $$t" && \
-	  ASAN_OPTIONS=detect_leaks=0 $(abspath $(BUILD_FUZZ))/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$$([ $$t = settings_fuzz ] && echo 65536 || echo 8192) $(abspath $(BUILD_FUZZ))/corpus-$$t || exit 1; \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(abspath fuzz/lsan.supp):print_suppressions=0 \
+	    $(abspath $(BUILD_FUZZ))/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+	    $(abspath $(BUILD_FUZZ))/corpus-$$t $(abspath fuzz/seeds) || exit 1; \
 	done
 
 # The Debian package of the build, orbelin_<version>_amd64.deb, written into

@@ -16,10 +16,14 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // A read refuses a file of too many lines or bytes before building them.
+    const qsizetype counted = platform::LineStore::CountLines(bytes);
+    if (counted > platform::LineStore::kMaxLines || size > platform::LineStore::kMaxFileSize)
+        return 0;
     QStringList lines = platform::LineStore::SplitLines(bytes);
     const qsizetype read = lines.size();
     // The count that bounds a read agrees with the lines a read builds.
-    check(platform::LineStore::CountLines(bytes) == read);
+    check(counted == read);
     const QStringList before = lines;
     const orbelin::StartupValues v = orbelin::RepairSettings(lines);
 

@@ -52,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     world.fakes.messageBox->shown.clear();
+    // The fake notification area notes every call, pictures and all.
+    world.fakes.notifyIcons->calls.clear();
+    world.fakes.notifyIcons->popups.clear();
     static const char* const zones[] = {"Europe/Stockholm", "Asia/Kathmandu", "Pacific/Kiritimati",
                                         "Etc/GMT+12", "XXX-25", "XXX+25", "Nowhere/Else"};
     world.fakes.timeZone->id = zones[size % std::size(zones)];

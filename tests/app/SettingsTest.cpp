@@ -1,4 +1,7 @@
 #include "app/Settings.h"
+#include "platform/LineStore.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,39 @@ TEST(Settings, ShortFileIsFilledAndLongFileKeepsItsExtraLines) {
     RepairSettings(longFile);
     EXPECT_EQ(longFile.size(), 14);
     EXPECT_EQ(longFile[12], "extra");
+}
+
+TEST(Settings, FuzzSeedsAreTheFilesTheirNamesSay) {
+    // The fuzz targets start from these: each must reach what it stands for.
+    const QDir seeds(QStringLiteral(ORBELIN_SOURCE_DIR "/fuzz/seeds"));
+    struct Case {
+        const char* file;
+        int changedLine; // the one line the repair changes; -1 none
+    };
+    const Case cases[] = {
+        {"built-in.ini", -1},         {"saved.ini", -1},
+        {"repaired-line0.ini", 0},    {"repaired-line1.ini", 1},
+        {"repaired-line2.ini", 2},    {"repaired-line3.ini", 3},
+        {"repaired-line4.ini", 4},    {"repaired-line7.ini", 7},
+        {"repaired-line8.ini", 8},    {"repaired-zone-apart.ini", 3},
+    };
+    for (const Case& c : cases) {
+        platform::LineStore file;
+        ASSERT_NO_THROW(file.LoadFromFile(seeds.filePath(c.file))) << c.file;
+        ASSERT_EQ(file.Count(), 12) << c.file;
+        QStringList lines = file.Lines();
+        RepairSettings(lines);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(lines[i] != file.Line(i), i == c.changedLine) << c.file << " line " << i;
+    }
+    platform::LineStore shortFile, longFile;
+    ASSERT_NO_THROW(shortFile.LoadFromFile(seeds.filePath("repaired-short.ini")));
+    EXPECT_LT(shortFile.Count(), 12);
+    ASSERT_NO_THROW(longFile.LoadFromFile(seeds.filePath("long-damaged.ini")));
+    EXPECT_GT(longFile.Count(), 1000);
+    QStringList lines = longFile.Lines();
+    RepairSettings(lines);
+    EXPECT_NE(lines.mid(0, 12), longFile.Lines().mid(0, 12)); // damaged where start-up looks
 }
 
 TEST(Settings, WholeNumbersOnly) {
