@@ -282,7 +282,7 @@ Exit status: 0 normally, 1 without a display to show the window on,
     </message>
     <message>
         <source>Sist i listan: &quot;Systemets tidszon&quot;, datorns zon med sommartid</source>
-        <translation>Last in the list: &quot;System time zone&quot;, the computer&apos;s own zone</translation>
+        <translation>Last in the list: &quot;System time zone&quot;, the computer&apos;s zone with summer time</translation>
     </message>
     <message>
         <source>2. Välj +0.5 h (+30 min) om du befinner dig i:</source>
