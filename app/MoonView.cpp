@@ -59,7 +59,9 @@ void TForm1::Button1Click() {
     targetSlot = orbelin::SlotFor(p0, p0 < p1);
 
     // 7 - 9. The month's phase dates and fishing days.
-    const orbelin::MonthPhases month = orbelin::ScanMonth(selYear, selMonth);
+    if (monthShown_.year != selYear || monthShown_.month != selMonth)
+        monthShown_ = {selYear, selMonth, orbelin::ScanMonth(selYear, selMonth)};
+    const orbelin::MonthPhases& month = monthShown_.phases;
     orbelin::SetLabelText(newmoon, month.newmoon);
     orbelin::SetLabelText(firstq, month.firstq);
     orbelin::SetLabelText(fullmoon, month.fullmoon);

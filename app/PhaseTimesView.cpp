@@ -41,19 +41,29 @@ void TForm1::ShowPhaseTimes() {
     };
     // With the system's zone each phase shows in the offset in force at it, as
     // the day panel's events do; a fixed zone has one offset.
+    PhaseTimesZone zone{nullptr, zoneOffset};
     orbelin::ZoneHoursAt zoneHours = [offset = zoneOffset](TDateTime) { return offset; };
-    if (SystemZoneSelected() && systemZone)
-        zoneHours = [zone = systemZone](TDateTime ut) {
-            return static_cast<double>(zone->OffsetAt(ut) * 24);
-        };
-    const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, zoneHours);
-    for (const auto& r : rows) {
-        const QString tip = lines.at(r.phase).join(QLatin1Char('\n'));
-        for (QLabel* label : r.row)
-            label->setToolTip(tip);
+    if (SystemZoneSelected() && systemZone) {
+        zone = {systemZone, 0};
+        zoneHours = [z = systemZone](TDateTime ut) { return static_cast<double>(z->OffsetAt(ut) * 24); };
     }
+    auto& tips = phaseTipsShown_;
+    if (tips.year != d.year || tips.month != d.month || !(tips.zone == zone)) {
+        const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, zoneHours);
+        for (const auto& r : rows) {
+            const QString tip = lines.at(r.phase).join(QLatin1Char('\n'));
+            for (QLabel* label : r.row)
+                label->setToolTip(tip);
+        }
+        tips = {d.year, d.month, zone};
+    }
+    auto& tray = trayTipShown_;
+    if (tray.year == d.year && tray.month == d.month && tray.day == d.day &&
+        tray.percent == d.percent && tray.zone == zone)
+        return;
     // Every write of the tip reaches the notification area: write only a change.
     const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, zoneHours);
     if (Traymoon->Hint() != hint)
         Traymoon->SetHint(hint);
+    tray = {d.year, d.month, d.day, d.percent, zone};
 }

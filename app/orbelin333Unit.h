@@ -274,6 +274,28 @@ private:
     struct {
         int year = 0, month = 0, day = 0, percent = 0;
     } phaseTimesDay_;
+    // What ShowPhaseTimes last wrote and for which month, day and zone: a
+    // click within the month finds the month's phases again only for a new
+    // zone, and the tray's tip only for a new day or percentage.
+    struct PhaseTimesZone {
+        std::shared_ptr<const NKDayEvents::TIanaZone> zone; // when the system's zone is in force
+        double offset = 0;
+        bool operator==(const PhaseTimesZone&) const = default;
+    };
+    struct {
+        int year = 0, month = 0;
+        PhaseTimesZone zone;
+    } phaseTipsShown_;
+    struct {
+        int year = 0, month = 0, day = 0, percent = 0;
+        PhaseTimesZone zone;
+    } trayTipShown_;
+    // The Moon view's scan of the month it shows (ScanMonth), kept while the
+    // month stays: a click on another day of it scans nothing.
+    struct {
+        int year = 0, month = 0;
+        orbelin::MonthPhases phases;
+    } monthShown_;
     // Whether Traymoon is shown in a notification area now.
     bool IconInTray() const;
     // A notification area came or went under Traymoon.
