@@ -8,18 +8,9 @@
 #include <QImageReader>
 #include <QResource>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
-#include <vector>
-
-#if defined(__linux__)
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 // Q_INIT_RESOURCE declares the resource's init function where it stands, so
 // it must stand outside any namespace.
@@ -69,74 +60,6 @@ std::optional<TRawHead> HeadOf(const uchar* data, qint64 size) {
     return head;
 }
 
-// The packed phase pictures lie one after another in the program file's
-// read-only data. An unpacked picture's packed bytes are not read again until
-// the picture comes up again, yet their pages stay mapped, and the kernel maps
-// a file in large pieces: one unpack maps the neighbours' pages too, and the
-// start-up animation would leave them all resident beside the one picture on
-// show. So after each unpack the pages of the whole run are handed back; they
-// stay in the page cache, and the next read of them maps them again.
-class TPackedRun {
-public:
-    static const TPackedRun& Get() {
-        static const TPackedRun run;
-        return run;
-    }
-
-    void Release() const {
-#if defined(__linux__)
-        if (releasable_)
-            madvise(reinterpret_cast<void*>(begin_), end_ - begin_, MADV_DONTNEED);
-#endif
-    }
-
-private:
-    TPackedRun() {
-#if defined(__linux__)
-        std::uintptr_t lo = UINTPTR_MAX, hi = 0;
-        for (int n = 1; n <= kPhasePictureCount; ++n) {
-            const QResource resource(RawName(PhasePicture(n)));
-            if (!resource.isValid() || resource.compressionAlgorithm() == QResource::NoCompression)
-                return;
-            const auto at = reinterpret_cast<std::uintptr_t>(resource.data());
-            lo = std::min(lo, at);
-            hi = std::max(hi, at + static_cast<std::uintptr_t>(resource.size()));
-        }
-        // Only whole pages of the run, so that no other data loses its pages.
-        page_ = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        begin_ = (lo + page_ - 1) / page_ * page_;
-        end_ = hi / page_ * page_;
-        releasable_ = begin_ < end_ && UnchangedFilePages();
-#endif
-    }
-
-#if defined(__linux__)
-    // Handing back pages of a private mapping drops what was written to them,
-    // and the file's bytes come back instead. Resource data is never written,
-    // but where it lies is the toolkit's business: only when every mapped page
-    // of the run (the look at each picture above mapped some) is the file's
-    // own page, unchanged, are the pages let go. Data that is never written
-    // stays so, and one look suffices.
-    bool UnchangedFilePages() const {
-        const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        std::vector<std::uint64_t> entries((end_ - begin_) / page_);
-        const auto bytes = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
-        const bool read = pread(fd, entries.data(), static_cast<size_t>(bytes),
-                                static_cast<off_t>(begin_ / page_ * sizeof(std::uint64_t))) == bytes;
-        close(fd);
-        constexpr std::uint64_t kPresent = 1ULL << 63, kFileOrShared = 1ULL << 61;
-        return read && std::all_of(entries.begin(), entries.end(), [](std::uint64_t e) {
-                   return !(e & kPresent) || (e & kFileOrShared);
-               });
-    }
-#endif
-
-    std::uintptr_t page_ = 0, begin_ = 0, end_ = 0;
-    bool releasable_ = false;
-};
-
 QImage RawPicture(const QString& name) {
     const QString raw = RawName(name);
     if (raw.isEmpty())
@@ -154,7 +77,6 @@ QImage RawPicture(const QString& name) {
         return QImage(data + sizeof(TRawHead), w, h, 4LL * w, QImage::Format_RGB32);
     }
     auto* bytes = new QByteArray(resource.uncompressedData());
-    TPackedRun::Get().Release();
     const std::optional<TRawHead> head =
         HeadOf(reinterpret_cast<const uchar*>(bytes->constData()), bytes->size());
     if (!head) {

@@ -13,11 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__linux__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -458,50 +453,6 @@ TEST(Assets, FastFormsHoldThePicturesPixels) {
     EXPECT_EQ(Picture(QString::fromLatin1(kMarker)).size(), QSize(4, 4));
     EXPECT_TRUE(Picture(QStringLiteral(":/ui/none.png")).isNull());
 }
-
-#if defined(__linux__)
-// The packed phase pictures' pages are handed back after an unpack, so that
-// the pictures the start-up animation passes do not all stay resident; what
-// is read again afterwards is still the picture.
-TEST(Assets, UnpackingHandsThePackedPagesBack) {
-    using namespace orbelin::assets;
-    InitResources();
-    std::uintptr_t lo = UINTPTR_MAX, hi = 0;
-    for (int n = 1; n <= kPhasePictureCount; ++n) {
-        const QString raw = PhasePicture(n).replace(":/", ":/raw/").replace(".png", ".rgb32");
-        const QResource resource(raw);
-        ASSERT_NE(resource.compressionAlgorithm(), QResource::NoCompression) << n;
-        lo = std::min(lo, reinterpret_cast<std::uintptr_t>(resource.data()));
-        hi = std::max(hi, reinterpret_cast<std::uintptr_t>(resource.data()) +
-                              static_cast<std::uintptr_t>(resource.size()));
-    }
-    // Without the page map the pages are kept, and there is nothing to see.
-    const int probe = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    if (probe < 0)
-        GTEST_SKIP() << "no /proc/self/pagemap";
-    close(probe);
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t begin = (lo + page - 1) / page * page, end = hi / page * page;
-    ASSERT_GT(end - begin, 28 * page);
-    auto mappedPages = [&] {
-        const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-        EXPECT_GE(fd, 0);
-        std::vector<std::uint64_t> entries((end - begin) / page);
-        const auto bytes = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
-        EXPECT_EQ(pread(fd, entries.data(), static_cast<size_t>(bytes),
-                        static_cast<off_t>(begin / page * sizeof(std::uint64_t))),
-                  bytes);
-        close(fd);
-        return std::count_if(entries.begin(), entries.end(),
-                             [](std::uint64_t e) { return (e >> 63) & 1; });
-    };
-    for (int n : {7, 20, 7}) {
-        const QImage picture = Picture(PhasePicture(n));
-        EXPECT_EQ(mappedPages(), 0) << n;
-        EXPECT_EQ(picture, Committed(PhasePicture(n)).convertToFormat(QImage::Format_RGB32)) << n;
-    }
-}
-#endif
 
 // A picture is found whether it has a fast form or only its PNG; a name the
 // resources lack, or one that is no picture's, finds nothing.
