@@ -86,16 +86,20 @@ namespace {
 // A qualifying day enters a label that holds fewer than three characters: an
 // empty label takes the day; a label with one day p takes ", day" as well when
 // the day is not the day after p and, with a minimum gap, more than gap days after it.
-void addPhaseDay(QString& label, int day, int gap) {
+// Whether the day entered.
+bool addPhaseDay(QString& label, int day, int gap) {
     if (label.size() >= 3)
-        return;
+        return false;
     if (label.isEmpty()) {
         label = QString::number(day);
-        return;
+        return true;
     }
     const int p = label.toInt();
-    if (day != p + 1 && (gap == 0 || day > p + gap))
+    if (day != p + 1 && (gap == 0 || day > p + gap)) {
         label += QStringLiteral(", ") + QString::number(day);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -114,14 +118,15 @@ MonthPhases ScanMonth(int year, int month) {
         m.marks[static_cast<std::size_t>(d)] = FishingMark(e, e < f);
         const bool nearQuarter =
             e > 4000 && e < 6000 && std::abs(e - 5000) <= std::abs(f - 5000);
-        if (e < 500 && e <= f)
-            addPhaseDay(m.newmoon, d, 0);
-        if (nearQuarter && e <= f)
-            addPhaseDay(m.firstq, d, 20);
-        if (e > 9500 && e >= f)
-            addPhaseDay(m.fullmoon, d, 0);
-        if (nearQuarter && e >= f)
-            addPhaseDay(m.lastq, d, 20);
+        std::uint8_t& phase = m.phaseOfDay[static_cast<std::size_t>(d)];
+        if (e < 500 && e <= f && addPhaseDay(m.newmoon, d, 0))
+            phase = 1;
+        if (nearQuarter && e <= f && addPhaseDay(m.firstq, d, 20))
+            phase = 2;
+        if (e > 9500 && e >= f && addPhaseDay(m.fullmoon, d, 0))
+            phase = 3;
+        if (nearQuarter && e >= f && addPhaseDay(m.lastq, d, 20))
+            phase = 4;
         e = f;
     }
     return m;

@@ -56,6 +56,9 @@ struct MonthPhases {
     QString newmoon, firstq, fullmoon, lastq;
     // marks[d] for day d = 1 .. days; index 0 unused.
     std::array<std::optional<bool>, 32> marks{};
+    // Which row names day d: 0 none, 1 new moon, 2 first quarter, 3 full
+    // moon, 4 last quarter; index 0 unused.
+    std::array<std::uint8_t, 32> phaseOfDay{};
     int days = 0;
 };
 

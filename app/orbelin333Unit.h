@@ -151,6 +151,8 @@ public:
     orbelin::TMapPicture *Imagestrack2 = nullptr, *Imagedstrack = nullptr;
     QLabel *Label10 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
     components::TUrlLabel *UrlLabel1 = nullptr, *UrlLabel2 = nullptr, *UrlLabel3 = nullptr;
+    // The frame around the control that has the keyboard focus (Accessibility.cpp).
+    QWidget* FocusFrame = nullptr;
 
     // --- shared state of the window ---------------------------------------------
     orbelin::TPhaseDate phaseDate{1, 1, 2000};
@@ -309,6 +311,9 @@ private:
     // --- tray presence and chrome: their parts of the design ---------------------------
     void BuildTrayPresence();
     void BuildChrome();
+    // Names for assistive technology, the Tab order and the focus frame, once
+    // every control stands (Accessibility.cpp).
+    void BuildAccessibility();
 };
 
 // The one main window of the program; set by the program entry.

@@ -1,5 +1,7 @@
 #include "calendar/NKCal.h"
 
+#include "calendar/CalendarAccessible.h"
+
 #include "platform/Platform.h"
 
 #include <QDataStream>
@@ -70,6 +72,7 @@ QDataStream& operator>>(QDataStream& s, TCalendarColors& c) {
 TNKCalendar::TNKCalendar(QWidget* parent) : TNKCalendar(parent, Held) { EndUpdate(); }
 
 TNKCalendar::TNKCalendar(QWidget* parent, THeld) : platform::TCustomGrid(parent) {
+    NKAccessible::InstallCalendarAccessibility();
     BeginUpdate();
     BackgroundColors_ = new TCalendarColors;
     TextColors_ = new TCalendarColors;
@@ -377,6 +380,7 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
     const TGridCell cell = CellOfDay(d, FirstDayOffset_);
     MoveCurrent(cell.Col, cell.Row);
     update();
+    emit CellsPlaced();
 }
 
 // The selected date-time is the zone's clock: the day computation takes the

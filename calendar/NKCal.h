@@ -314,6 +314,11 @@ public:
     // Every decision of DrawCell for one cell, as it would be painted now.
     TCellLook CellLook(int col, int row) const;
 
+signals:
+    // The selected day's cell was placed again: after every change of the
+    // date, the week start or the place, once the day is computed.
+    void CellsPlaced();
+
 protected:
     void SetSelectedDate(TDateTime value);
     void MoveMonth(int delta);

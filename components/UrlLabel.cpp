@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -25,6 +26,7 @@ TUrlLabel::TUrlLabel(QWidget* owner) : QLabel(owner), contextMenu_(new QMenu(thi
     // An address is shown as it is written, never read as markup.
     setTextFormat(Qt::PlainText);
     setCursor(HandCursor());
+    setFocusPolicy(Qt::TabFocus);
 
     SetFontColor(QColor(0, 0, 255));
     QFont underlined = font();
@@ -90,6 +92,18 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     QLabel::mouseReleaseEvent(event);
     event->accept();
+}
+
+void TUrlLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        Click();
+        return;
+    default: QLabel::keyPressEvent(event);
+    }
 }
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {

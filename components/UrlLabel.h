@@ -26,7 +26,7 @@ public:
     using NotifyEvent = std::function<void(QObject* sender)>;
 
     // Blue, underlined, with the hand pointer and a context menu "Copy" that
-    // copies the caption.
+    // copies the caption; reached with Tab.
     explicit TUrlLabel(QWidget* owner = nullptr);
     ~TUrlLabel() override;
     TUrlLabel(const TUrlLabel&) = delete;
@@ -63,6 +63,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Enter (or Space) opens the target, as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString url_;

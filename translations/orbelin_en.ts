@@ -64,6 +64,106 @@ Exit status: 0 normally, 1 without a display to show the window on,
     </message>
 </context>
 <context>
+    <name>NKAccessible</name>
+    <message>
+        <source>söndag</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>måndag</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>tisdag</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>onsdag</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>torsdag</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>fredag</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>lördag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>mars</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>april</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>augusti</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>september</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>november</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>december</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Kalender, %1 %2</source>
+        <translation>Calendar, %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A day cell: day, month name and year.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>i dag</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>markerad</source>
+        <translation>marked</translation>
+    </message>
+    <message>
+        <source>helgdag: %1</source>
+        <translation>holiday: %1</translation>
+    </message>
+</context>
+<context>
     <name>PhaseTimes</name>
     <message>
         <source>jan</source>
@@ -531,6 +631,162 @@ Exit status: 0 normally, 1 without a display to show the window on,
     <message>
         <source>Öppna</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>nymåne</source>
+        <translation>new moon</translation>
+    </message>
+    <message>
+        <source>fullmåne</source>
+        <translation>full moon</translation>
+    </message>
+    <message>
+        <source>växande</source>
+        <translation>waxing</translation>
+    </message>
+    <message>
+        <source>avtagande</source>
+        <translation>waning</translation>
+    </message>
+    <message>
+        <source>plats %1° %2 %3° %4</source>
+        <translation>place %1° %2 %3° %4</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Ö</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Månen %1 % belyst, %2</source>
+        <translation>The Moon %1 % lit, %2</translation>
+    </message>
+    <message>
+        <source>Nymåne: %1</source>
+        <translation>New moon: %1</translation>
+    </message>
+    <message>
+        <source>Växande halvmåne: %1</source>
+        <translation>First quarter: %1</translation>
+    </message>
+    <message>
+        <source>Fullmåne: %1</source>
+        <translation>Full moon: %1</translation>
+    </message>
+    <message>
+        <source>Avtagande halvmåne: %1</source>
+        <translation>Last quarter: %1</translation>
+    </message>
+    <message>
+        <source>Månen belyst %1</source>
+        <translation>The Moon lit %1</translation>
+    </message>
+    <message>
+        <source>Avstånd till månen %1</source>
+        <translation>Distance to the Moon %1</translation>
+    </message>
+    <message>
+        <source>Månens uppgång %1</source>
+        <translation>Moonrise %1</translation>
+    </message>
+    <message>
+        <source>Månen står som högst %1</source>
+        <translation>The Moon highest %1</translation>
+    </message>
+    <message>
+        <source>Månens nedgång %1</source>
+        <translation>Moonset %1</translation>
+    </message>
+    <message>
+        <source>Solens uppgång %1</source>
+        <translation>Sunrise %1</translation>
+    </message>
+    <message>
+        <source>Solen står som högst %1</source>
+        <translation>The Sun highest %1</translation>
+    </message>
+    <message>
+        <source>Solens nedgång %1</source>
+        <translation>Sunset %1</translation>
+    </message>
+    <message>
+        <source>Tidszon</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>År</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Månad</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Latitud, grader</source>
+        <translation>Latitude, degrees</translation>
+    </message>
+    <message>
+        <source>Latitud, hundradelar</source>
+        <translation>Latitude, hundredths</translation>
+    </message>
+    <message>
+        <source>Latitud, minuter</source>
+        <translation>Latitude, minutes</translation>
+    </message>
+    <message>
+        <source>Longitud, grader</source>
+        <translation>Longitude, degrees</translation>
+    </message>
+    <message>
+        <source>Longitud, hundradelar</source>
+        <translation>Longitude, hundredths</translation>
+    </message>
+    <message>
+        <source>Longitud, minuter</source>
+        <translation>Longitude, minutes</translation>
+    </message>
+    <message>
+        <source>växande halvmåne</source>
+        <translation>first quarter</translation>
+    </message>
+    <message>
+        <source>avtagande halvmåne</source>
+        <translation>last quarter</translation>
+    </message>
+    <message>
+        <source>bra fiskedag</source>
+        <translation>good fishing day</translation>
+    </message>
+    <message>
+        <source>Världskarta, %1</source>
+        <translation>World map, %1</translation>
+    </message>
+    <message>
+        <source>Hjälp</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Hemsida: %1</source>
+        <translation>Home page: %1</translation>
+    </message>
+    <message>
+        <source>E-post: %1</source>
+        <translation>Mail: %1</translation>
+    </message>
+    <message>
+        <source>Månbilderna: %1</source>
+        <translation>Moon pictures: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "app/MoonPhase.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -164,3 +166,21 @@ TEST(MonthScan, LabelsHoldAtMostTwoDays) {
 }
 
 } // namespace
+
+// The days each row names, as the calendar's cells tell them to a screen
+// reader, are the days of the row's text, in every month of two centuries.
+TEST(MonthScan, PhaseOfDayNamesTheDaysOfEachRow) {
+    for (int year = 1900; year <= 2100; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            const MonthPhases m = ScanMonth(year, month);
+            const QString* rows[] = {&m.newmoon, &m.firstq, &m.fullmoon, &m.lastq};
+            for (int phase = 1; phase <= 4; ++phase) {
+                QStringList days;
+                for (int d = 1; d <= m.days; ++d)
+                    if (m.phaseOfDay[static_cast<std::size_t>(d)] == phase)
+                        days << QString::number(d);
+                ASSERT_EQ(days.join(QStringLiteral(", ")), *rows[phase - 1])
+                    << year << "-" << month << " row " << phase;
+            }
+        }
+}

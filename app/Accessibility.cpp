@@ -1,0 +1,320 @@
+// The window for a screen reader and the keyboard: every control named in
+// the window's language, the calendar's days read with what the Moon view
+// says of them, the Tab order set in reading order, the focus frame, links
+// opened with Enter and the help panel closed with Escape.
+#include "app/Accessibility.h"
+
+#include "app/MoonPhase.h"
+#include "app/Widgets.h"
+#include "app/orbelin333Unit.h"
+#include "calendar/CalendarAccessible.h"
+#include "calendar/NKCal.h"
+#include "components/UrlLabel.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include <cmath>
+
+namespace orbelin {
+
+namespace {
+
+struct TSpoken {
+    QAccessible::Role role = QAccessible::NoRole;
+    std::function<QString()> name; // empty: skipped
+};
+
+QHash<const QObject*, TSpoken>& spoken() {
+    static QHash<const QObject*, TSpoken> widgets;
+    return widgets;
+}
+
+// A widget read as its entry says. A link can also be pressed.
+class TSpokenWidget final : public QAccessibleWidget {
+public:
+    TSpokenWidget(QWidget* widget, const TSpoken& how)
+        : QAccessibleWidget(widget, how.role), how_(how) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && how_.name)
+            return how_.name();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!how_.name)
+            s.invisible = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (how_.role == QAccessible::Link)
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (how_.role != QAccessible::Link || action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget(), &enter);
+    }
+
+private:
+    TSpoken how_;
+};
+
+QAccessibleInterface* SpokenFactory(const QString&, QObject* object) {
+    const auto it = spoken().constFind(object);
+    if (it == spoken().constEnd() || !object->isWidgetType())
+        return nullptr;
+    return new TSpokenWidget(static_cast<QWidget*>(object), *it);
+}
+
+void Remember(QWidget* widget, TSpoken how) {
+    static const bool installed = [] {
+        QAccessible::installFactory(SpokenFactory);
+        return true;
+    }();
+    (void)installed;
+    if (!spoken().contains(widget))
+        QObject::connect(widget, &QObject::destroyed, [widget] { spoken().remove(widget); });
+    spoken().insert(widget, std::move(how));
+    // The toolkit made the usual reading of a label whose text was set while
+    // the window was built (it does at every change of text); that reading
+    // gives way to this one.
+    if (QAccessibleInterface* held = QAccessible::queryAccessibleInterface(widget);
+        held && !dynamic_cast<TSpokenWidget*>(held))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(held));
+}
+
+} // namespace
+
+void SpeakAs(QWidget* widget, QAccessible::Role role, std::function<QString()> name) {
+    Remember(widget, {role, std::move(name)});
+}
+
+void Silent(QWidget* widget) { Remember(widget, {QAccessible::Graphic, {}}); }
+
+// ---------------------------------------------------------------------------
+// TFocusFrame
+
+TFocusFrame::TFocusFrame(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("FocusFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    Silent(this);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { Follow(now); });
+}
+
+void TFocusFrame::Follow(QWidget* focused) {
+    if (target_)
+        target_->removeEventFilter(this);
+    target_ = focused && focused != this && parentWidget()->isAncestorOf(focused) ? focused : nullptr;
+    if (target_)
+        target_->installEventFilter(this);
+    Place();
+}
+
+void TFocusFrame::Place() {
+    if (!target_ || !target_->isVisible()) {
+        hide();
+        return;
+    }
+    constexpr int kWidth = kBandWidth + 2;
+    const QPoint at = target_->mapTo(parentWidget(), QPoint(0, 0));
+    setGeometry(QRect(at, target_->size()).adjusted(-kWidth, -kWidth, kWidth, kWidth));
+    raise();
+    show();
+    update();
+}
+
+bool TFocusFrame::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == target_) {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide: Place(); break;
+        case QEvent::Destroy: target_ = nullptr; hide(); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TFocusFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect outer = rect();
+    const QRect band = outer.adjusted(1, 1, -1, -1);
+    const QRect inner = band.adjusted(kBandWidth, kBandWidth, -kBandWidth, -kBandWidth);
+    QRegion ring(outer);
+    ring -= QRegion(inner.adjusted(1, 1, -1, -1));
+    p.setClipRegion(ring);
+    p.fillRect(outer, QColor(kLine));
+    p.fillRect(band, QColor(kBand));
+    p.fillRect(inner, QColor(kLine));
+}
+
+} // namespace orbelin
+
+namespace {
+
+// The Moon view's word for a phase slot of the picture (1 new, 2..15
+// waxing, 16 and 17 full, 18..31 waning).
+QString PhaseWord(int slot) {
+    if (slot <= 1)
+        return TForm1::tr("nymåne");
+    if (slot >= 16 && slot <= 17)
+        return TForm1::tr("fullmåne");
+    return slot < 16 ? TForm1::tr("växande") : TForm1::tr("avtagande");
+}
+
+// A place in whole hundredths of a degree, "plats 59,33° N 18,07° Ö"; longitude WEST positive.
+QString PlaceText(double latitudeNorth, double longitudeWest) {
+    const QLocale numbers;
+    const auto degrees = [&](double v) { return numbers.toString(std::abs(v), 'f', 2); };
+    return TForm1::tr("plats %1° %2 %3° %4")
+        .arg(degrees(latitudeNorth), latitudeNorth < 0 ? TForm1::tr("S") : TForm1::tr("N"),
+             degrees(longitudeWest), longitudeWest > 0 ? TForm1::tr("V") : TForm1::tr("Ö"));
+}
+
+} // namespace
+
+void TForm1::BuildAccessibility() {
+    using orbelin::SpeakAs;
+    using orbelin::Silent;
+    const auto phrase = [](QLabel* value, QString pattern) {
+        SpeakAs(value, QAccessible::StaticText,
+                [value, pattern] { return pattern.arg(value->text()); });
+    };
+
+    // --- the Moon view ---------------------------------------------------------
+    for (std::size_t n = 1; n < Image.size(); ++n)
+        SpeakAs(Image[n], QAccessible::Graphic, [this] {
+            const auto percent = static_cast<long long>(std::nearbyint(NKCalendar->MoonIllumination() * 100));
+            return tr("Månen %1 % belyst, %2").arg(percent).arg(PhaseWord(targetSlot));
+        });
+    // The phase rows: each read as one phrase, reachable for its tooltip (the
+    // exact instants); the names in front of them are said by the rows.
+    phrase(newmoon, tr("Nymåne: %1"));
+    phrase(firstq, tr("Växande halvmåne: %1"));
+    phrase(fullmoon, tr("Fullmåne: %1"));
+    phrase(lastq, tr("Avtagande halvmåne: %1"));
+    for (QLabel* row : {newmoon, firstq, fullmoon, lastq})
+        row->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label5, Label6, Label7, Label8, Label36, Label37,
+                                                      newimg, firstimg, fullimg, lastimg, Image31, Image32})
+        Silent(w);
+    phrase(OrbelinVarde, tr("Månen belyst %1"));
+    phrase(mandistans, tr("Avstånd till månen %1"));
+    Silent(Label19);
+    Silent(Label22);
+    // Never shown; its caption is the design's, its name the window's language.
+    Button1->setAccessibleName(tr("Visa månfas"));
+
+    // --- the day panel: the six times, each with its name --------------------------
+    phrase(uppgang, tr("Månens uppgång %1"));
+    phrase(hogstupp, tr("Månen står som högst %1"));
+    phrase(nedgang, tr("Månens nedgång %1"));
+    phrase(soluppgang, tr("Solens uppgång %1"));
+    phrase(solhogstupp, tr("Solen står som högst %1"));
+    phrase(solnedgang, tr("Solens nedgång %1"));
+    for (QLabel* heading : {Label11, Label14, Label13, Label16, Label21, Label18})
+        Silent(heading);
+
+    // --- the lists, named for what they choose; their headings said by them ------
+    ListBox3->setAccessibleName(tr("Tidszon"));
+    ListBox1->setAccessibleName(tr("År"));
+    ListBox2->setAccessibleName(tr("Månad"));
+    ListLat1->setAccessibleName(tr("Latitud, grader"));
+    ListLat2->setAccessibleName(tr("Latitud, hundradelar"));
+    Listlatdeg->setAccessibleName(tr("Latitud, minuter"));
+    ListLong1->setAccessibleName(tr("Longitud, grader"));
+    ListLong2->setAccessibleName(tr("Longitud, hundradelar"));
+    Listlongdeg->setAccessibleName(tr("Longitud, minuter"));
+    for (QLabel* heading : {Label1, Label2, Label4, Label17})
+        Silent(heading);
+
+    // --- the calendar: each day with what the Moon view says of it -----------------
+    struct TMonthNotes {
+        int year = 0, month = 0;
+        orbelin::MonthPhases phases;
+    };
+    auto scanned = std::make_shared<TMonthNotes>();
+    NKAccessible::SetDayNotes(
+        *NKCalendar,
+        {[this, scanned](int day) {
+             if (scanned->year != NKCalendar->Year() || scanned->month != NKCalendar->Month()) {
+                 scanned->year = NKCalendar->Year();
+                 scanned->month = NKCalendar->Month();
+                 scanned->phases = orbelin::ScanMonth(scanned->year, scanned->month);
+             }
+             static const char* const kPhase[] = {nullptr, QT_TR_NOOP("nymåne"),
+                                                  QT_TR_NOOP("växande halvmåne"),
+                                                  QT_TR_NOOP("fullmåne"),
+                                                  QT_TR_NOOP("avtagande halvmåne")};
+             const int phase = day >= 1 && day <= 31
+                                   ? scanned->phases.phaseOfDay[static_cast<std::size_t>(day)]
+                                   : 0;
+             return phase > 0 ? QStringList{tr(kPhase[phase])} : QStringList{};
+         },
+         tr("bra fiskedag")});
+
+    // --- the map, its marks and the place --------------------------------------
+    SpeakAs(map, QAccessible::Graphic, [this] {
+        return tr("Världskarta, %1").arg(PlaceText(NKCalendar->Latitude(), NKCalendar->Longitude()));
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{prick, vansterhoger1, vansterhoger2, uppner1,
+                                                      uppner2, prickvanst, prickhoger, prickupp, prickner})
+        Silent(w);
+
+    // --- the chrome ---------------------------------------------------------------
+    // The two marks do what "Veckostart mån/sön" does, which the keyboard reaches.
+    for (QWidget* mark : std::initializer_list<QWidget*>{Imagestrack2, Imagedstrack})
+        SpeakAs(mark, QAccessible::Button, [] { return tr("Veckostart mån/sön"); });
+    SpeakAs(PanelHelp, QAccessible::Pane, [] { return tr("Hjälp"); });
+    const auto link = [](components::TUrlLabel* l, QString pattern) {
+        SpeakAs(l, QAccessible::Link, [l, pattern] { return pattern.arg(l->text()); });
+    };
+    link(UrlLabel1, tr("Hemsida: %1"));
+    link(UrlLabel3, tr("E-post: %1"));
+    link(UrlLabel2, tr("Månbilderna: %1"));
+    // Enter presses the focused button as Space does.
+    for (QPushButton* b : {Button3, Button2, ButtonSpara, Buttonweek, ButtonHelpknapp})
+        b->setAutoDefault(true);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("EscapeClosesHelp"));
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (PanelHelp->isVisible())
+            ButtonHelpknappClick();
+    });
+
+    // --- Tab and Shift+Tab in reading order ----------------------------------------
+    const QWidgetList order = {newmoon,   firstq,    fullmoon,   lastq,      ListBox3,
+                               Check05,   Checksommar, CheckStart, ListBox1, ListBox2,
+                               NKCalendar, Checkfiske, ListLat1,  ListLat2,  Listlatdeg,
+                               ListLong1, ListLong2, Listlongdeg,
+                               RadioGroup1->findChild<QRadioButton*>(QStringLiteral("RadioGroup10")),
+                               RadioGroup1->findChild<QRadioButton*>(QStringLiteral("RadioGroup11")),
+                               Button3,   Button2,   ButtonSpara, Buttonweek, ButtonHelpknapp,
+                               UrlLabel1, UrlLabel3, UrlLabel2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    FocusFrame = new orbelin::TFocusFrame(this);
+}
