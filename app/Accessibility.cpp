@@ -198,6 +198,12 @@ QString PlaceText(double latitudeNorth, double longitudeWest) {
 void TForm1::BuildAccessibility() {
     using orbelin::SpeakAs;
     using orbelin::Silent;
+    // The selected list entries and the calendar's selected day, in a blue
+    // that white text on it and the frame on white both stand out from.
+    QPalette selection = palette();
+    selection.setColor(QPalette::Highlight, orbelin::colours::kSelection);
+    selection.setColor(QPalette::HighlightedText, orbelin::colours::kWhite);
+    setPalette(selection);
     const auto phrase = [](QLabel* value, QString pattern) {
         SpeakAs(value, QAccessible::StaticText,
                 [value, pattern] { return pattern.arg(value->text()); });

@@ -50,6 +50,9 @@ void TForm1::RadioGroup1Click() {
     const bool minutes = item == 1;
     Listlatdeg->setVisible(minutes);
     Listlongdeg->setVisible(minutes);
+    // The hundredths the minute lists cover are not reached by Tab meanwhile.
+    for (QWidget* covered : {static_cast<QWidget*>(ListLat2), static_cast<QWidget*>(ListLong2)})
+        covered->setFocusPolicy(minutes ? Qt::NoFocus : Qt::StrongFocus);
     // The labels of the notation chosen are white, the other's silver.
     const auto show = [](QLabel* label, bool chosen) {
         using namespace orbelin::colours;

@@ -26,6 +26,10 @@ inline constexpr QRgb kWhite = 0xffffffff;  // text on the dark background
 inline constexpr QRgb kSilver = 0xffc0c0c0; // the coordinate notation not chosen
 inline constexpr QRgb kBlack = 0xff000000;  // the Moon panel, the Sun's times, the boxes
 inline constexpr QRgb kYellow = 0xffffff00; // the links of the information line
+// The selected entry of a list and the frame of the calendar's selected day:
+// a darker blue than the desktop's usual one, so that white text on it and
+// the frame on white both stand out (5.1:1).
+inline constexpr QRgb kSelection = 0xff2673a6;
 // A locked check box (the system's zone decides the time-zone boxes): greyed.
 inline constexpr QRgb kLockedText = 0xff969696;
 inline constexpr QRgb kLockedBox = 0xffbebebe;

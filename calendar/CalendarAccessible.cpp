@@ -254,8 +254,16 @@ private:
         const double date = NKUtils::DatePart(calendar_->SelectedDate());
         if (index < 0 || (index == lastIndex_ && date == lastDate_))
             return;
+        QAccessible::State selected;
+        selected.selected = true;
+        if (lastIndex_ >= 0 && lastIndex_ != index) {
+            QAccessibleStateChangeEvent left(child(lastIndex_), selected);
+            QAccessible::updateAccessibility(&left);
+        }
         lastIndex_ = index;
         lastDate_ = date;
+        QAccessibleStateChangeEvent now(child(index), selected);
+        QAccessible::updateAccessibility(&now);
         QAccessibleEvent selection(calendar_, QAccessible::Selection);
         selection.setChild(index);
         QAccessible::updateAccessibility(&selection);
