@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Reads the window through the accessibility bus, as a screen reader does.
 
-Run as:  xvfb-run -a dbus-run-session -- /usr/bin/python3 atspi_check.py PROGRAM
+Run as:  xvfb-run -a dbus-run-session -- /usr/bin/python3 atspi_check.py PROGRAM [--language en]
 (tests/app/atspi-check.sh does). The program starts on 21 December 2026 at
 noon (faketime) in a fresh directory with a settings file, with the toolkit's
 accessibility on. The check fails on a focusable object, a list, a table or a
-picture that is shown without a name; on a name in English in the Swedish
-window; on a calendar that is no table of day cells; on a known day's cell
+picture that is shown without a name; on a name in the other language (English
+in the Swedish window, Swedish in the English one); on a calendar that is no table of day cells; on a known day's cell
 that does not say its date and its phase; and when a click or an arrow key in
 the calendar does not tell the bus which day is selected now.
 
@@ -43,7 +43,28 @@ ENGLISH = re.compile(
     r"january|february|march|june|july|august|october|"
     r"monday|tuesday|wednesday|thursday|friday|saturday|sunday|"
     r"mon|tue|wed|thu|fri|sat)\b", re.IGNORECASE)
-WEEKDAYS = ["måndag", "tisdag", "onsdag", "torsdag", "fredag", "lördag", "söndag"]
+# ... and an English window nothing so.
+SWEDISH = re.compile(
+    r"[åäöÅÄÖ]|\b(visa|göm|spara|avsluta|minimera|månen?s?|solens?|kalender|latitud|longitud|grader|"
+    r"minuter|hundradelar|tidszon|sommartid|vecka|veckostart|år|månad|dag|i dag|plats|hjälp|"
+    r"nymåne|fullmåne|halvmåne|växande|avtagande|belyst|avstånd|fiskedag|hemsida|"
+    r"januari|februari|mars|maj|juni|juli|augusti|oktober|"
+    r"måndag|tisdag|onsdag|torsdag|fredag|lördag|söndag)\b", re.IGNORECASE)
+LANGUAGES = {
+    "sv": {"other": ENGLISH, "other_name": "English",
+           "weekdays": ["måndag", "tisdag", "onsdag", "torsdag", "fredag", "lördag", "söndag"],
+           "cells": {"24 december 2026": "24 december 2026, fullmåne",
+                     "21 december 2026": "21 december 2026, i dag",
+                     "1 december 2026": "1 december 2026, avtagande halvmåne",
+                     "2 december 2026": "2 december 2026"}},
+    "en": {"other": SWEDISH, "other_name": "Swedish",
+           "weekdays": ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"],
+           "cells": {"24 December 2026": "24 December 2026, full moon",
+                     "21 December 2026": "21 December 2026, today",
+                     "1 December 2026": "1 December 2026, last quarter",
+                     "2 December 2026": "2 December 2026"}},
+}
+language = LANGUAGES["sv"]
 SETTINGS = ["59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"]
 
 problems = []
@@ -100,8 +121,8 @@ def check_names(objects):
             problem("shown without a name: " + where(o))
         elif needs:
             named += 1
-        if o.name and ENGLISH.search(o.name):
-            problem("an English name in the Swedish window: " + where(o))
+        if o.name and language["other"].search(o.name):
+            problem("a %s name in the window: %s" % (language["other_name"], where(o)))
     return named
 
 
@@ -123,31 +144,29 @@ def check_calendar(objects):
     if (grid.nRows, grid.nColumns) != (6, 7):
         problem("the calendar is %d x %d, not 6 weeks by 7 days" % (grid.nRows, grid.nColumns))
     headers = [grid.getColumnDescription(c) for c in range(grid.nColumns)]
-    if headers not in (WEEKDAYS, WEEKDAYS[-1:] + WEEKDAYS[:-1]):
+    weekdays = language["weekdays"]
+    if headers not in (weekdays, weekdays[-1:] + weekdays[:-1]):
         problem("the weekday columns read %r" % headers)
         return None
     header = grid.getColumnHeader(0)
     if header is None or header.name != headers[0]:
         problem("the first column's header is %r" % (header and header.name))
     by_name = {c.name.split(",")[0]: c for c in cells if c.name}
-    expect = {"24 december 2026": "24 december 2026, fullmåne",
-              "21 december 2026": "21 december 2026, i dag",
-              "1 december 2026": "1 december 2026, avtagande halvmåne",
-              "2 december 2026": "2 december 2026"}
-    for day, name in expect.items():
+    days = list(language["cells"])
+    for day, name in language["cells"].items():
         cell = by_name.get(day)
         if cell is None or cell.name != name:
             problem("the cell of %s reads %r, not %r" % (day, cell and cell.name, name))
-    today = by_name.get("21 december 2026")
+    today = by_name.get(days[1])
     if today is not None and not states(today).contains(pyatspi.STATE_SELECTED):
         problem("the selected day's cell is not selected")
-    cell = grid.getAccessibleAt(3, headers.index("torsdag"))  # 24 December
-    if cell is None or not cell.name.startswith("24 december 2026"):
+    cell = grid.getAccessibleAt(3, headers.index(weekdays[3]))  # 24 December, a Thursday
+    if cell is None or not cell.name.startswith(days[0]):
         problem("the cell at week 4, Thursday, reads %r" % (cell and cell.name))
     if header is None or header.getRole() not in (pyatspi.ROLE_COLUMN_HEADER,
                                                   pyatspi.ROLE_TABLE_COLUMN_HEADER):
         problem("the weekday headers are no column headers: %s" % (header and where(header)))
-    print("calendar: %s, %d day cells; %s" % (table.name, len(cells), by_name["24 december 2026"].name))
+    print("calendar: %s, %d day cells; %s" % (table.name, len(cells), by_name[days[0]].name))
     return table, by_name
 
 
@@ -205,10 +224,15 @@ def check_selection_events(table, by_name):
 
 
 def main():
-    if len(sys.argv) != 2:
+    global language
+    if len(sys.argv) not in (2, 4) or (len(sys.argv) == 4 and (sys.argv[2] != "--language" or
+                                                                sys.argv[3] not in LANGUAGES)):
         print(__doc__)
         return 2
     program = sys.argv[1]
+    arguments = sys.argv[2:]
+    if arguments:
+        language = LANGUAGES[arguments[1]]
     try:
         pyatspi.Registry.getDesktop(0).childCount
     except Exception as e:  # noqa: BLE001 - whatever keeps the bus from starting
@@ -223,7 +247,8 @@ def main():
                    ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
                                                        "verify_asan_link_order=0"])),
                    XDG_CONFIG_HOME=os.path.join(home, "config"))
-        window = subprocess.Popen(["faketime", "2026-12-21 12:00:00", program], cwd=home, env=env)
+        window = subprocess.Popen(["faketime", "2026-12-21 12:00:00", program] + arguments,
+                                  cwd=home, env=env)
         try:
             app = find_application(os.path.basename(program), 60, window)
             if app is None:
@@ -237,7 +262,7 @@ def main():
             named = check_names(objects)
             print("%d shown objects, %d of them named as they must be" % (len(objects), named))
             calendar = check_calendar(objects)
-            if calendar:
+            if calendar and not arguments:
                 check_selection_events(*calendar)
         finally:
             window.terminate()
