@@ -670,7 +670,7 @@ Exit status: 0 normally, 1 without a display to show the window on,
     </message>
     <message>
         <source>Månen %1 % belyst, %2</source>
-        <translation>The Moon %1 % lit, %2</translation>
+        <translation>The Moon %1% lit, %2</translation>
     </message>
     <message>
         <source>Nymåne: %1</source>
@@ -702,7 +702,7 @@ Exit status: 0 normally, 1 without a display to show the window on,
     </message>
     <message>
         <source>Månen står som högst %1</source>
-        <translation>The Moon highest %1</translation>
+        <translation>The Moon at its highest %1</translation>
     </message>
     <message>
         <source>Månens nedgång %1</source>
@@ -714,7 +714,7 @@ Exit status: 0 normally, 1 without a display to show the window on,
     </message>
     <message>
         <source>Solen står som högst %1</source>
-        <translation>The Sun highest %1</translation>
+        <translation>The Sun at its highest %1</translation>
     </message>
     <message>
         <source>Solens nedgång %1</source>
