@@ -7,6 +7,7 @@
 #include <QDataStream>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace NKUtils;
@@ -383,11 +384,18 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
     emit CellsPlaced();
 }
 
-// The selected date-time is the zone's clock: the day computation takes the
-// distances at its instant and everything else for its local day.
+// The day computation takes the distances at the clock time of now as the
+// zone's clocks show it, on the selected day (now itself on today), and
+// everything else for the local day. The selected date-time carries the
+// system's clock, which is another zone's time whenever the zone chosen is
+// not the system's.
 void TNKCalendar::FillAstroData(const NKDayEvents::TZone& zone) {
     Astro_.SetPlace(Latitude_, Longitude_);
-    RecordDay_ = Astro_.Compute(SelectedDate_, zone);
+    const long double nowUt = NKDayEvents::ContinuousInstant(platform::services().clock->NowUt());
+    const long double zoneNow = nowUt + zone.OffsetAt(nowUt);
+    const double clockTime =
+        std::min(static_cast<double>(zoneNow - std::floor(zoneNow)), std::nextafter(1.0, 0.0));
+    RecordDay_ = Astro_.Compute(ComposeDateTime(DatePart(SelectedDate_), clockTime), zone);
     MoonDistance_ = RecordDay_.MoonDistance;
     MoonPhase_ = RecordDay_.MoonPhase;
     MoonEvents_ = RecordDay_.Moon;

@@ -13,14 +13,18 @@
 
 namespace platform {
 
+// The wall clock of a system zone systemHours east of Greenwich, UT unless set.
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(TDateTime now = 0) : now_(now) {}
     TDateTime Now() const override { return now_; }
+    TDateTime NowUt() const override { return now_ - systemHours_ / 24.0; }
     void Set(TDateTime now) { now_ = now; }
+    void SetSystemHours(double hours) { systemHours_ = hours; }
 
 private:
     TDateTime now_;
+    double systemHours_ = 0;
 };
 
 class FakeLocale final : public Locale {

@@ -31,6 +31,7 @@ constexpr qint64 kDateTimeEpochJd = 2415019;
 class SystemClock final : public Clock {
 public:
     TDateTime Now() const override { return toDateTime(QDateTime::currentDateTime()); }
+    TDateTime NowUt() const override { return toDateTime(QDateTime::currentDateTimeUtc()); }
 };
 
 class SystemLocale final : public Locale {

@@ -28,11 +28,14 @@ class NotifyIconService; // platform/NotifyIcon.h
 // Days since 1899-12-30 00:00, fraction = time of day (same as TimeFunc::TDateTime).
 using TDateTime = double;
 
-// Local wall-clock time.
+// The time now.
 class Clock {
 public:
     virtual ~Clock() = default;
+    // The system's wall clock, local time.
     virtual TDateTime Now() const = 0;
+    // Universal Time.
+    virtual TDateTime NowUt() const = 0;
 };
 
 // The names and formats of the program's language: QLocale's default,

@@ -165,6 +165,29 @@ namespace {
 const QStringList kLongyearbyen = {"11", "196", "1", "13", "0", "0", "0", "22", "65",
                                    "1", "0", "0"};
 
+// The distance belongs to now: the clock time of now as the chosen zone's
+// clocks show it, on the selected day. The system's clock runs an hour
+// ahead of UT here, as in Stockholm in winter, so no zone chosen is its.
+TEST_F(WindowTest, DistanceIsTakenAtNowReadInTheChosenZone) {
+    fakes_->clock->SetSystemHours(1);
+    const double nowUt = at(2026, 12, 21, 8 + 54 / 60.0);
+    TForm1& f = startLive(nowUt + 1 / 24.0);
+    const auto km = [](double ut) {
+        return QString::number(static_cast<long long>(std::nearbyint(TimeFunc::CalcMoonDistance(ut)))) +
+               QStringLiteral(" km");
+    };
+    // The Moon moves some 100 km an hour here: an hour off shows.
+    ASSERT_NE(km(nowUt), km(nowUt - 1 / 24.0));
+    for (const int zone : {12 /* 0 */, 13 /* +1, the system's */, 24 /* +12 */, 7 /* -5 */}) {
+        f.ListBox3->setCurrentRow(zone);
+        ASSERT_EQ(f.ListBox3->ItemIndex(), zone);
+        EXPECT_EQ(f.mandistans->text(), km(nowUt)) << "zone list entry " << zone;
+    }
+    // Another day: the same clock time of the zone on that day.
+    f.NKCalendar->SetDay(23);
+    EXPECT_EQ(f.mandistans->text(), km(nowUt + 2)) << "two days on";
+}
+
 TEST_F(WindowTest, PolarSummerDayShowsDashForSunriseAndSunset) {
     writeSettings(kLongyearbyen);
     TForm1& f = startLive(at(2000, 6, 21));

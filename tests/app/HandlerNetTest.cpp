@@ -39,6 +39,7 @@ class BrokenClock final : public platform::Clock {
 public:
     explicit BrokenClock(Thrown kind) : kind_(kind) {}
     platform::TDateTime Now() const override { fail(kind_); }
+    platform::TDateTime NowUt() const override { fail(kind_); }
 
 private:
     Thrown kind_;

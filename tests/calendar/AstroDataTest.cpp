@@ -82,8 +82,9 @@ TEST_F(CalendarTest, TimeZoneShiftsTheSixInstantsByItsHours) {
             << i;
 }
 
-// The selected date-time is the zone's clock: the distances are taken at its
-// instant in UT, the illuminated fraction at 00:00 of the local day, in UT.
+// The distances are taken at now (the system's clock, UT here) as the
+// zone's clocks show it, on the selected day; the illuminated fraction at
+// 00:00 of the local day, in UT.
 TEST_F(CalendarTest, DistanceAndIlluminationAreTakenOnTheLocalDay) {
     struct Case {
         const char* place;
@@ -109,10 +110,11 @@ TEST_F(CalendarTest, DistanceAndIlluminationAreTakenOnTheLocalDay) {
         const TDateTime sel = c.SelectedDate();
         ASSERT_EQ(NKUtils::DatePart(sel), day);
         const long double dayStart = day;
-        const long double clock = dayStart + NKUtils::TimePart(sel);
-        EXPECT_EQ(c.MoonDistance(), CalcMoonDistance(static_cast<TDateTime>(clock - offset)));
-        EXPECT_EQ(c.SunDistance(),
-                  CalcSunDistance(static_cast<TDateTime>(clock - offset)) * 149597869);
+        const long double nowUt = dayStart + NKUtils::TimePart(sel);
+        const long double zoneNow = nowUt + offset;
+        const long double at = dayStart + (zoneNow - std::floor(zoneNow)) - offset;
+        EXPECT_EQ(c.MoonDistance(), CalcMoonDistance(static_cast<TDateTime>(at)));
+        EXPECT_EQ(c.SunDistance(), CalcSunDistance(static_cast<TDateTime>(at)) * 149597869);
         EXPECT_EQ(c.MoonIllumination(),
                   CalcMoonIllumination(static_cast<TDateTime>(dayStart - offset)));
     }

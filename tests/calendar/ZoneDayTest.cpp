@@ -99,8 +99,11 @@ TEST_F(CalendarTest, LocalDaysOfTzZonesShowPyEphemsEventsAndTwilightByTheClocks)
         // The illuminated fraction at the day's 00:00 by the clocks.
         EXPECT_NEAR(c.MoonIllumination(), row.illumination, 0.002) << "PyEphem";
         EXPECT_EQ(c.MoonIllumination(), TimeFunc::CalcMoonIllumination(ut.Start));
-        // The distances at the selection's clock time, 12:00 of the day.
-        EXPECT_EQ(c.MoonDistance(), TimeFunc::CalcMoonDistance(static_cast<TDateTime>(noon)));
+        // The distances at now, 12:00 UT, as the zone's clocks show it, on the day.
+        const long double nowUt = day + 0.5L;
+        const long double zoneNow = nowUt + zone->OffsetAt(nowUt);
+        const long double at = zone->UtOf(day + (zoneNow - std::floor(zoneNow)));
+        EXPECT_EQ(c.MoonDistance(), TimeFunc::CalcMoonDistance(static_cast<TDateTime>(at)));
     }
     std::printf("largest difference from PyEphem: Moon %.1f s, Sun %.1f s, twilight %.1f s; "
                 "beyond 65 degrees Moon %.1f s, Sun %.1f s\n",
