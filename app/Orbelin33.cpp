@@ -20,6 +20,41 @@ void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 
 } // namespace
 
+namespace {
+
+// The one line that says what display is missing, and why.
+QString NoDisplayText(const platform::NoDisplay& missing) {
+    using W = platform::NoDisplay::Wayland;
+    namespace language = orbelin::language;
+    const auto local = [](const std::string& text) { return QString::fromLocal8Bit(text.c_str()); };
+    const QString x = missing.silentX.empty()
+                          ? language::Translate("main", "DISPLAY är inte angiven")
+                          : language::Translate("main", "X-skärmen \"%1\" svarar inte").arg(local(missing.silentX));
+    const QString wayland = local(missing.waylandDisplay);
+    switch (missing.wayland) {
+    case W::NotTried:
+        break;
+    case W::Silent:
+        return language::Translate("main", "behöver en skärm: Wayland-skärmen \"%1\" svarar inte; %2")
+            .arg(wayland, x);
+    case W::NoRuntimeDirectory:
+        return language::Translate("main", "behöver en skärm: Wayland-skärmen \"%1\" hittas inte, "
+                                           "XDG_RUNTIME_DIR är inte angiven; %2")
+            .arg(wayland, x);
+    case W::NoPlugin:
+        return language::Translate("main", "behöver en skärm: Wayland-skärmen svarar, men Qt:s "
+                                           "Wayland-insticksmodul saknas (Debian-paketet qt6-wayland); %1")
+            .arg(x);
+    }
+    if (missing.silentX.empty())
+        return language::Translate("main", "behöver en skärm, och ingen är angiven "
+                                           "(DISPLAY eller WAYLAND_DISPLAY)");
+    return language::Translate("main", "behöver en skärm, och X-skärmen \"%1\" svarar inte")
+        .arg(local(missing.silentX));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     platform::IgnoreFileSizeSignal();
     namespace cli = orbelin::cli;
@@ -48,15 +83,7 @@ int main(int argc, char* argv[]) {
     const cli::Options& options = std::get<cli::Options>(parsed);
     // Without a display the toolkit would abort with lines of its own.
     if (const std::optional<platform::NoDisplay> missing = platform::MissingDisplay()) {
-        print(stderr,
-              QStringLiteral("Orbelin3: ") +
-                  (missing->silentX.empty()
-                       ? language::Translate("main", "behöver en skärm, och ingen är angiven "
-                                                     "(DISPLAY eller WAYLAND_DISPLAY)")
-                       : language::Translate("main", "behöver en skärm, och X-skärmen \"%1\" "
-                                                     "svarar inte")
-                             .arg(QString::fromLocal8Bit(missing->silentX.c_str()))) +
-                  QLatin1Char('\n'));
+        print(stderr, QStringLiteral("Orbelin3: ") + NoDisplayText(*missing) + QLatin1Char('\n'));
         return cli::kStatusFailure;
     }
     QApplication app(argc, argv);

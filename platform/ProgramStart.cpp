@@ -1,6 +1,11 @@
 #include "platform/ProgramStart.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QLibraryInfo>
 
 #include <xcb/xcb.h>
 
@@ -43,20 +48,41 @@ bool xDisplayAnswers(const std::string& display) {
     return answers;
 }
 
-bool waylandDisplaySet(const Environment& environment) {
-    if (nonEmpty(environment("WAYLAND_DISPLAY")))
-        return true;
-    // Without the variable a client connects to the default socket.
+// The socket a Wayland client connects to: WAYLAND_DISPLAY, a path or a
+// name in XDG_RUNTIME_DIR, "wayland-0" when unset; empty when it names no
+// place (a name without XDG_RUNTIME_DIR).
+std::string waylandSocket(const Environment& environment) {
+    const std::optional<std::string> named = environment("WAYLAND_DISPLAY");
+    const std::string name = nonEmpty(named) ? *named : std::string("wayland-0");
+    if (name.front() == '/')
+        return name;
     const std::optional<std::string> runtime = environment("XDG_RUNTIME_DIR");
-    struct stat st{};
-    return nonEmpty(runtime) && ::stat((*runtime + "/wayland-0").c_str(), &st) == 0 &&
-           S_ISSOCK(st.st_mode);
+    return nonEmpty(runtime) ? *runtime + "/" + name : std::string();
 }
 
+// Whether a compositor listens at the socket.
+bool waylandAnswers(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return answers;
+}
+
+// The platforms the toolkit tries, in order: QT_QPA_PLATFORM's list when
+// set, else Wayland first whenever WAYLAND_DISPLAY is set or the session is a
+// Wayland one, then X11.
 std::vector<std::string> platformsTried(const Environment& environment) {
     const std::optional<std::string> asked = environment("QT_QPA_PLATFORM");
     if (!nonEmpty(asked)) {
-        if (environment("XDG_SESSION_TYPE") == std::optional<std::string>("wayland"))
+        if (nonEmpty(environment("WAYLAND_DISPLAY")) ||
+            environment("XDG_SESSION_TYPE") == std::optional<std::string>("wayland"))
             return {"wayland", "xcb"};
         return {"xcb"};
     }
@@ -76,20 +102,63 @@ std::vector<std::string> platformsTried(const Environment& environment) {
 
 } // namespace
 
-std::optional<NoDisplay> MissingDisplay(const Environment& environment) {
+std::optional<NoDisplay> MissingDisplay(const Environment& environment,
+                                        const PluginCheck& platformPluginInstalled) {
     const std::optional<std::string> display = environment("DISPLAY");
+    const std::optional<std::string> wayland = environment("WAYLAND_DISPLAY");
+    NoDisplay why;
     for (const std::string& name : platformsTried(environment)) {
         if (name.rfind("xcb", 0) == 0) {
-            if (nonEmpty(display) && xDisplayAnswers(*display))
+            if (nonEmpty(display) && xDisplayAnswers(*display) && platformPluginInstalled(name))
                 return std::nullopt;
         } else if (name.rfind("wayland", 0) == 0) {
-            if (waylandDisplaySet(environment))
+            const std::string socket = waylandSocket(environment);
+            if (socket.empty())
+                why.wayland = NoDisplay::Wayland::NoRuntimeDirectory;
+            else if (!waylandAnswers(socket))
+                why.wayland = NoDisplay::Wayland::Silent;
+            else if (!platformPluginInstalled(name))
+                why.wayland = NoDisplay::Wayland::NoPlugin;
+            else
                 return std::nullopt;
         } else {
             return std::nullopt;
         }
     }
-    return NoDisplay{nonEmpty(display) ? *display : std::string()};
+    why.silentX = nonEmpty(display) ? *display : std::string();
+    // What WAYLAND_DISPLAY names counts; a default socket not found is no news.
+    if (nonEmpty(wayland))
+        why.waylandDisplay = *wayland;
+    else if (why.wayland != NoDisplay::Wayland::NoPlugin)
+        why.wayland = NoDisplay::Wayland::NotTried;
+    return why;
+}
+
+bool PlatformPluginInstalled(const std::string& name) {
+    // The toolkit's platform plugins lie in platforms/ under its plugin
+    // directory and those of QT_PLUGIN_PATH; "wayland" is the generic or the
+    // EGL client, any other name libq<name>.so.
+    const std::vector<std::string> files =
+        name == "wayland" ? std::vector<std::string>{"libqwayland-generic.so", "libqwayland-egl.so"}
+                          : std::vector<std::string>{"libq" + name + ".so"};
+    std::vector<std::string> directories;
+    if (const char* extra = std::getenv("QT_PLUGIN_PATH")) {
+        const std::string list = extra;
+        for (std::string::size_type start = 0; start <= list.size();) {
+            const std::string::size_type end = std::min(list.find(':', start), list.size());
+            if (end > start)
+                directories.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    directories.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString());
+    for (const std::string& directory : directories)
+        for (const std::string& file : files) {
+            struct stat st{};
+            if (::stat((directory + "/platforms/" + file).c_str(), &st) == 0)
+                return true;
+        }
+    return false;
 }
 
 } // namespace platform

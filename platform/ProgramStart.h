@@ -20,15 +20,31 @@ Environment ProcessEnvironment();
 struct NoDisplay {
     // The X display named (DISPLAY) that does not answer; empty when none is named.
     std::string silentX;
+    // What WAYLAND_DISPLAY names; empty when it is not set.
+    std::string waylandDisplay;
+    // What stood in the way on Wayland, when it was tried.
+    enum class Wayland {
+        NotTried,
+        Silent,             // no compositor listens there
+        NoRuntimeDirectory, // a name, and XDG_RUNTIME_DIR not set to find it in
+        NoPlugin,           // a compositor, and the toolkit's Wayland plugin not installed
+    } wayland = Wayland::NotTried;
 };
 
+// Whether the toolkit's platform plugin of a name ("xcb", "wayland") is installed.
+using PluginCheck = std::function<bool(const std::string& name)>;
+bool PlatformPluginInstalled(const std::string& name);
+
 // Why the toolkit would find no display to open, or nothing when it would
-// find one. The platform the toolkit takes is QT_QPA_PLATFORM
-// when set (a list tried in order, like "wayland;xcb"), else X11, or Wayland
-// first in a Wayland session. X11 needs DISPLAY naming a server that answers,
-// Wayland a display named by WAYLAND_DISPLAY (or its default socket); any
-// other platform (offscreen, vnc, eglfs, ...) is taken at its word.
-std::optional<NoDisplay> MissingDisplay(const Environment& environment = ProcessEnvironment());
+// find one. The platforms the toolkit tries are QT_QPA_PLATFORM's when set
+// (a list tried in order, like "wayland;xcb"), else Wayland and then X11
+// when WAYLAND_DISPLAY is set or the session is a Wayland one, else X11.
+// X11 needs DISPLAY naming a server that answers, Wayland a compositor
+// listening where WAYLAND_DISPLAY says (or at its default socket), each its
+// plugin; any other platform (offscreen, vnc, eglfs, ...) is taken at its word.
+std::optional<NoDisplay> MissingDisplay(const Environment& environment = ProcessEnvironment(),
+                                        const PluginCheck& platformPluginInstalled =
+                                            PlatformPluginInstalled);
 
 // Hands the heap's free pages back to the system. Building the window frees
 // much of what it took, and the C library otherwise keeps it resident.

@@ -812,5 +812,25 @@ Exit status: 0 normally, 1 without a display to show the window on,
         <source>behöver en skärm, och X-skärmen &quot;%1&quot; svarar inte</source>
         <translation>needs a display, and the X display &quot;%1&quot; does not answer</translation>
     </message>
+    <message>
+        <source>DISPLAY är inte angiven</source>
+        <translation>DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>X-skärmen &quot;%1&quot; svarar inte</source>
+        <translation>the X display &quot;%1&quot; does not answer</translation>
+    </message>
+    <message>
+        <source>behöver en skärm: Wayland-skärmen &quot;%1&quot; svarar inte; %2</source>
+        <translation>needs a display: the Wayland display &quot;%1&quot; does not answer; %2</translation>
+    </message>
+    <message>
+        <source>behöver en skärm: Wayland-skärmen &quot;%1&quot; hittas inte, XDG_RUNTIME_DIR är inte angiven; %2</source>
+        <translation>needs a display: the Wayland display &quot;%1&quot; is not found, XDG_RUNTIME_DIR is not set; %2</translation>
+    </message>
+    <message>
+        <source>behöver en skärm: Wayland-skärmen svarar, men Qt:s Wayland-insticksmodul saknas (Debian-paketet qt6-wayland); %1</source>
+        <translation>needs a display: the Wayland display answers, but Qt&apos;s Wayland plugin is missing (Debian package qt6-wayland); %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include <map>
 
 namespace {
@@ -17,14 +24,53 @@ platform::Environment environmentOf(const Variables& variables) {
     };
 }
 
-TEST(ProgramStart, DisplayIsMissingOnlyWhenThePlatformTakenHasNone) {
+// A compositor's socket for the test: a listening Unix socket in a fresh
+// runtime directory, gone with the object.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(const std::string& name) {
+        char dir[] = "/tmp/orbelin-wayland-XXXXXX";
+        dir_ = ::mkdtemp(dir) ? dir : "";
+        path_ = dir_ + "/" + name;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(path_.begin(), path_.end(), address.sun_path);
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        listening_ = fd_ >= 0 &&
+                     ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+                     ::listen(fd_, 4) == 0;
+    }
+    ~ListeningSocket() {
+        ::close(fd_);
+        ::unlink(path_.c_str());
+        ::rmdir(dir_.c_str());
+    }
+    bool Listening() const { return listening_; }
+    const std::string& Dir() const { return dir_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string dir_, path_;
+    int fd_ = -1;
+    bool listening_ = false;
+};
+
+TEST(ProgramStart, DisplayIsMissingOnlyWhenThePlatformTakenHasNoneAndSaysWhatIsMissing) {
+    using W = platform::NoDisplay::Wayland;
     // No X server answers at this display number.
     const std::string silentX = ":7399";
+    const ListeningSocket compositor("wayland-1"), fallback("wayland-0");
+    ASSERT_TRUE(compositor.Listening());
+    ASSERT_TRUE(fallback.Listening());
+    const std::string runtime = compositor.Dir();
     struct Case {
         const char* name;
         Variables variables;
         bool missing;
         std::string silentX = {};
+        std::string waylandDisplay = {};
+        W wayland = W::NotTried;
+        bool waylandPlugin = true;
     };
     const Case cases[] = {
         {"nothing set", {}, true},
@@ -33,23 +79,53 @@ TEST(ProgramStart, DisplayIsMissingOnlyWhenThePlatformTakenHasNone) {
         {"options after the name", {{"QT_QPA_PLATFORM", "vnc:size=800x480"}}, false},
         {"an X display that does not answer", {{"DISPLAY", silentX}}, true, silentX},
         {"X asked for, only Wayland there",
-         {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-1"}}, true},
-        {"Wayland asked for and set", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-1"}},
+         {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", runtime}},
+         true, "", "wayland-1"},
+        {"Wayland asked for and there",
+         {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", runtime}},
          false},
-        {"Wayland session", {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-1"}}, false},
-        {"Wayland display outside a Wayland session: X is taken", {{"WAYLAND_DISPLAY", "wayland-1"}},
+        {"Wayland session",
+         {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", runtime}},
+         false},
+        // The toolkit takes Wayland first whenever WAYLAND_DISPLAY is set.
+        {"only WAYLAND_DISPLAY set", {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", runtime}},
+         false},
+        {"WAYLAND_DISPLAY as a path", {{"WAYLAND_DISPLAY", compositor.Path()}}, false},
+        {"Wayland session at the default socket",
+         {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", fallback.Dir()}}, false},
+        {"default socket outside a Wayland session: X is taken", {{"XDG_RUNTIME_DIR", fallback.Dir()}},
          true},
+        {"only WAYLAND_DISPLAY set, and no compositor there",
+         {{"WAYLAND_DISPLAY", "wayland-9"}, {"XDG_RUNTIME_DIR", runtime}}, true, "", "wayland-9",
+         W::Silent},
+        {"and an X display that does not answer either",
+         {{"WAYLAND_DISPLAY", "wayland-9"}, {"XDG_RUNTIME_DIR", runtime}, {"DISPLAY", silentX}}, true,
+         silentX, "wayland-9", W::Silent},
+        {"only WAYLAND_DISPLAY set, without a runtime directory", {{"WAYLAND_DISPLAY", "wayland-1"}},
+         true, "", "wayland-1", W::NoRuntimeDirectory},
+        {"a compositor, and no Wayland plugin",
+         {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", runtime}}, true, "", "wayland-1",
+         W::NoPlugin, false},
         {"list with nothing behind it", {{"QT_QPA_PLATFORM", "wayland;xcb"}}, true},
         {"list ending in offscreen", {{"QT_QPA_PLATFORM", "xcb;offscreen"}, {"DISPLAY", silentX}}, false},
     };
     for (const Case& c : cases) {
-        const std::optional<platform::NoDisplay> missing =
-            platform::MissingDisplay(environmentOf(c.variables));
-        EXPECT_EQ(missing.has_value(), c.missing) << c.name;
+        const bool plugin = c.waylandPlugin;
+        const std::optional<platform::NoDisplay> missing = platform::MissingDisplay(
+            environmentOf(c.variables), [plugin](const std::string& name) { return plugin || name != "wayland"; });
+        ASSERT_EQ(missing.has_value(), c.missing) << c.name;
         if (missing) {
             EXPECT_EQ(missing->silentX, c.silentX) << c.name;
+            EXPECT_EQ(missing->waylandDisplay, c.waylandDisplay) << c.name;
+            EXPECT_EQ(missing->wayland, c.wayland) << c.name;
         }
     }
+}
+
+// The toolkit's own X11 plugin ships with it; the check finds it where it is.
+TEST(ProgramStart, InstalledPlatformPluginIsFound) {
+    EXPECT_TRUE(platform::PlatformPluginInstalled("xcb"));
+    EXPECT_FALSE(platform::PlatformPluginInstalled("no-such-platform"));
 }
 
 } // namespace
