@@ -119,14 +119,22 @@ MonthPhases ScanMonth(int year, int month) {
         const bool nearQuarter =
             e > 4000 && e < 6000 && std::abs(e - 5000) <= std::abs(f - 5000);
         std::uint8_t& phase = m.phaseOfDay[static_cast<std::size_t>(d)];
-        if (e < 500 && e <= f && addPhaseDay(m.newmoon, d, 0))
+        if (e < 500 && e <= f && addPhaseDay(m.newmoon, d, 0)) {
             phase = 1;
-        if (nearQuarter && e <= f && addPhaseDay(m.firstq, d, 20))
+            m.phaseDays[0].push_back(d);
+        }
+        if (nearQuarter && e <= f && addPhaseDay(m.firstq, d, 20)) {
             phase = 2;
-        if (e > 9500 && e >= f && addPhaseDay(m.fullmoon, d, 0))
+            m.phaseDays[1].push_back(d);
+        }
+        if (e > 9500 && e >= f && addPhaseDay(m.fullmoon, d, 0)) {
             phase = 3;
-        if (nearQuarter && e >= f && addPhaseDay(m.lastq, d, 20))
+            m.phaseDays[2].push_back(d);
+        }
+        if (nearQuarter && e >= f && addPhaseDay(m.lastq, d, 20)) {
             phase = 4;
+            m.phaseDays[3].push_back(d);
+        }
         e = f;
     }
     return m;

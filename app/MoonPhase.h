@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace orbelin {
 
@@ -54,6 +55,9 @@ std::optional<bool> FishingMark(int e, bool waxing);
 // The month's four phase-date texts and fishing marks.
 struct MonthPhases {
     QString newmoon, firstq, fullmoon, lastq;
+    // The days of each text, in the order of TimeFunc::TMoonPhase: new moon,
+    // first quarter, full moon, last quarter.
+    std::array<std::vector<int>, 4> phaseDays;
     // marks[d] for day d = 1 .. days; index 0 unused.
     std::array<std::optional<bool>, 32> marks{};
     // Which row names day d: 0 none, 1 new moon, 2 first quarter, 3 full

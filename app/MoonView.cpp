@@ -76,7 +76,7 @@ void TForm1::Button1Click() {
     }
 
     // The exact times of the month's phases and the tray tip follow the shown day.
-    PhaseTimesFollowMoonView();
+    PhaseTimesFollowMoonView(month.phaseDays);
 
     // 10. The notification area follows the day only at first and while hidden.
     if (synced || minimizedToTray == 1)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbelin {
@@ -92,6 +93,11 @@ QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TMoonP
 }
 
 std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours) {
+    return MonthPhaseLines(year, month, zoneHours, {});
+}
+
+std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours,
+                                           const std::array<std::vector<int>, 4>& rowDays) {
     std::array<QStringList, 4> lines;
     TDateTime first = 0, next = 0;
     const int nextYear = month == 12 ? year + 1 : year;
@@ -100,15 +106,45 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
         !NKUtils::TryEncodeDate(nextYear, nextMonth, 1, next))
         return lines;
     try {
-        // A day more on either side than the local month: the zone and the
-        // rounding to the minute decide at its edges.
-        for (const TimeFunc::TMoonPhaseInstant& p : TimeFunc::CalcMoonPhases(first - 2, next + 1)) {
+        // Half a lunation more on either side than the local month: a row's
+        // day at the month's edge may stand for a phase of the month beside.
+        struct Local {
+            TimeFunc::TMoonPhaseInstant phase;
+            double day; // the local day number of its rounded minute
+            bool inMonth;
+        };
+        std::array<std::vector<Local>, 4> ofKind;
+        for (const TimeFunc::TMoonPhaseInstant& p : TimeFunc::CalcMoonPhases(first - 16, next + 16)) {
+            const double minute = LocalMinute(p.Instant, zoneHours(p.Instant));
             LocalTime t;
-            if (!Decode(LocalMinute(p.Instant, zoneHours(p.Instant)), t) || t.year != year ||
-                t.month != month)
+            if (!Decode(minute, t))
                 continue;
-            lines.at(p.Phase) << PhaseName(p.Phase) + QLatin1Char(' ') +
-                                     LocalPhaseTime(p.Instant, zoneHours, true);
+            ofKind.at(p.Phase).push_back(
+                {p, std::floor(minute / kMinutesPerDay), t.year == year && t.month == month});
+        }
+        for (std::size_t kind = 0; kind < ofKind.size(); ++kind) {
+            std::vector<const Local*> named;
+            for (const Local& l : ofKind[kind])
+                if (l.inMonth)
+                    named.push_back(&l);
+            // A day whose nearest phase of the kind lies in another month
+            // stands for that one.
+            for (const int day : rowDays[kind]) {
+                const double local = first + (day - 1);
+                const Local* nearest = nullptr;
+                for (const Local& l : ofKind[kind])
+                    if (!nearest || std::fabs(l.day - local) < std::fabs(nearest->day - local))
+                        nearest = &l;
+                if (nearest && !nearest->inMonth &&
+                    std::find(named.begin(), named.end(), nearest) == named.end())
+                    named.push_back(nearest);
+            }
+            std::sort(named.begin(), named.end(), [](const Local* a, const Local* b) {
+                return a->phase.Instant < b->phase.Instant;
+            });
+            for (const Local* l : named)
+                lines.at(kind) << PhaseName(l->phase.Phase) + QLatin1Char(' ') +
+                                      LocalPhaseTime(l->phase.Instant, zoneHours, true);
         }
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         lines = {};

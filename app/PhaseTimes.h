@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace orbelin {
 
@@ -39,6 +40,13 @@ QStringList PhaseLines(int year, int month, double zoneOffset, TimeFunc::TMoonPh
 QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TimeFunc::TMoonPhase phase);
 // The lines of all four kinds at once, indexed by TMoonPhase.
 std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours);
+// The same for the phase-date rows of the month, whose days (rowDays, by
+// TMoonPhase) come from the mean lunar month: a day whose nearest phase of
+// its kind falls in the month before or after adds that phase, in time order
+// with the rest ("1, 29" in January 2027's last-quarter row: 30 December
+// and 29 January).
+std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours,
+                                           const std::array<std::vector<int>, 4>& rowDays);
 
 // The notification-area tip for a day: "Orbelin", then on a second line the
 // illuminated percentage and the next new or full moon after the local day's

@@ -13,13 +13,14 @@
 #include <cmath>
 #include <vector>
 
-void TForm1::PhaseTimesFollowMoonView() {
+void TForm1::PhaseTimesFollowMoonView(const std::array<std::vector<int>, 4>& rowDays) {
     // The day and the percentage the Moon view shows, as it shows them.
     phaseTimesDay_.year = NKCalendar->Year();
     phaseTimesDay_.month = NKCalendar->Month();
     phaseTimesDay_.day = NKCalendar->Day();
     phaseTimesDay_.percent =
         static_cast<int>(std::nearbyint(NKCalendar->MoonIllumination() * 100));
+    phaseTimesDay_.rowDays = rowDays;
     ShowPhaseTimes();
 }
 
@@ -49,7 +50,7 @@ void TForm1::ShowPhaseTimes() {
     }
     auto& tips = phaseTipsShown_;
     if (tips.year != d.year || tips.month != d.month || !(tips.zone == zone)) {
-        const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, zoneHours);
+        const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, zoneHours, d.rowDays);
         for (const auto& r : rows) {
             const QString tip = lines.at(r.phase).join(QLatin1Char('\n'));
             for (QLabel* label : r.row)

@@ -271,10 +271,11 @@ private:
     // phase-date rows for the month the Moon view shows and the notification
     // area's tip for its day, in the zone in force. The Moon view refresh hands
     // over its day and percentage; a zone change shows them again.
-    void PhaseTimesFollowMoonView();
+    void PhaseTimesFollowMoonView(const std::array<std::vector<int>, 4>& rowDays);
     void ShowPhaseTimes();
     struct {
         int year = 0, month = 0, day = 0, percent = 0;
+        std::array<std::vector<int>, 4> rowDays; // the rows' days, by TMoonPhase
     } phaseTimesDay_;
     // What ShowPhaseTimes last wrote and for which month, day and zone: a
     // click within the month finds the month's phases again only for a new

@@ -193,6 +193,17 @@ TEST_F(WindowTest, PhaseTooltipsFollowTheMonthAndTheZone) {
     EXPECT_EQ(tip(f.fullimg), "");
 }
 
+// The rows' days come from a mean lunar month and may be a day off: the
+// first of January 2027 stands for the last quarter of 30 December 2026.
+TEST_F(WindowTest, PhaseDayOfTheMonthBesideNamesItsInstantThere) {
+    writeSettings(kStockholm);
+    TForm1& f = startLive(at(2027, 1, 15));
+    ASSERT_EQ(f.lastq->text(), "1, 29");
+    EXPECT_EQ(tip(f.lastq), "Sista kvarteret 30 dec 2026 19:59\nSista kvarteret 29 jan 2027 11:55");
+    // Rows whose every day has its own instant in the month stay as they were.
+    EXPECT_EQ(tip(f.fullmoon), "Fullmåne 22 jan 2027 13:17");
+}
+
 TEST_F(WindowTest, PhaseTooltipsFollowTheCalendarsMonthAndTheZone) {
     writeSettings(kStockholm);
     TForm1& f = startLive(at(2026, 12, 20));
