@@ -177,32 +177,38 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(double day) {
     auto found = days_.find(day);
     if (found == days_.end()) {
         if (days_.size() >= kMaxKeptDays)
-            std::erase_if(days_, [day](const auto& kv) {
-                return std::fabs(kv.first - day) > kKeepAround;
+            std::erase_if(days_, [this, day](const auto& kv) {
+                const bool inPiece = kv.first >= pieceFirst_ && kv.first <= pieceLast_;
+                return !inPiece && std::fabs(kv.first - day) > kKeepAround;
             });
         TDaySamples s{};
         const long double equation = EquationOfEquinoxes(static_cast<TDateTime>(day + 0.5L));
         // A neighbouring day already kept lends its sample at the shared midnight.
         const auto before = days_.find(day - 1), after = days_.find(day + 1);
         const int n = intervals_;
+        // The borrowed sample is the very one this day would compute, so that
+        // what a day gives never depends on which days were met before it;
+        // the nutation's part is this day's own.
         for (int i = 0; i <= n; ++i) {
-            long double base = 0, delta = 0, threshold = 0;
+            long double sidereal = 0, delta = 0, threshold = 0;
             if (i == 0 && before != days_.end()) {
-                base = before->second.HourAngleBase[n];
+                sidereal = before->second.Sidereal[n];
                 delta = before->second.Delta[n];
                 threshold = before->second.Threshold[n];
             } else if (i == n && after != days_.end()) {
-                base = after->second.HourAngleBase[0];
+                sidereal = after->second.Sidereal[0];
                 delta = after->second.Delta[0];
                 threshold = after->second.Threshold[0];
             } else {
                 const TDateTime t =
                     static_cast<TDateTime>(day + static_cast<long double>(i) / n);
                 const TApparentPlace p = source_(t);
-                base = GreenwichSiderealTime(t) + equation - p.RightAscension;
+                sidereal = GreenwichSiderealTime(t) - p.RightAscension;
                 delta = p.Declination;
                 threshold = ThresholdOf(horizon_, p.Distance);
             }
+            s.Sidereal[i] = sidereal;
+            const long double base = sidereal + equation;
             // Unwrapped: the hour angle grows by about 360 / n degrees a sample.
             const long double step = 360.0L / n;
             s.HourAngleBase[i] =
@@ -288,6 +294,22 @@ long double TEventSearch::AltitudeAboveHorizon(TDateTime t, long double latitude
 
 std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, long double latitude,
                                              long double longitude) {
+    // The three passes of a piece (culminations, extremes, crossings) walk its
+    // days three times; a piece short enough for the store keeps them all.
+    // Events are half-open, so the pieces' events join without a seam.
+    if (!(static_cast<double>(end) - static_cast<double>(start) > kPieceDays))
+        return PieceEvents(start, end, latitude, longitude);
+    std::vector<TBodyEvent> events;
+    for (double a = start; a < end; a += kPieceDays) {
+        const double b = std::min<double>(end, a + kPieceDays);
+        std::vector<TBodyEvent> piece = PieceEvents(a, b, latitude, longitude);
+        events.insert(events.end(), piece.begin(), piece.end());
+    }
+    return events;
+}
+
+std::vector<TBodyEvent> TEventSearch::PieceEvents(TDateTime start, TDateTime end,
+                                                  long double latitude, long double longitude) {
     std::vector<TBodyEvent> events;
     const double a = start, b = end;
     if (!(b > a) || !std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(a) ||
@@ -307,6 +329,16 @@ std::vector<TBodyEvent> TEventSearch::Events(TDateTime start, TDateTime end, lon
         TClamp(const TClamp&) = delete;
         TClamp& operator=(const TClamp&) = delete;
     };
+    struct TPiece {
+        TEventSearch& Search;
+        TPiece(TEventSearch& search, double first, double last) : Search(search) {
+            Search.pieceFirst_ = first;
+            Search.pieceLast_ = last;
+        }
+        ~TPiece() { Search.pieceLast_ = Search.pieceFirst_ - 1; }
+        TPiece(const TPiece&) = delete;
+        TPiece& operator=(const TPiece&) = delete;
+    } piece(*this, std::floor(a) - 1, std::floor(b) + 1);
     const double lastTouched = std::floor(b) < b ? std::floor(b) : std::floor(b) - 1;
     std::optional<TClamp> clamp;
     if (reach_ == TDays::Touched) clamp.emplace(*this, std::floor(a), std::max(std::floor(a), lastTouched));

@@ -105,6 +105,8 @@ public:
 
     // Every rise, set and transit with start <= instant < end, in time order
     // (an empty list when end <= start, or for a place that is no number).
+    // A long interval is searched in pieces of kPieceDays, each sampling its
+    // days once, so that the cost per day does not grow with the interval.
     // Valid for |latitude| up to about 85 degrees. With the standard horizons
     // and the engine's positions, validated against PyEphem over local days
     // of 1900-2100 from 78 S to 78 N: 99% of the events within 9 s (Moon) and
@@ -125,6 +127,7 @@ public:
     // bound, the days more than a week from the one asked are dropped).
     std::size_t DaysKept() const { return days_.size(); }
     static constexpr std::size_t kMaxKeptDays = 64;
+    static constexpr double kPieceDays = 32;
     // Drops the kept samples (and restarts DaysSampled).
     void Clear();
 
@@ -146,7 +149,8 @@ private:
     TMotion ValueAt(double t); // the state alone, rates left 0
 
     struct TDaySamples {
-        long double HourAngleBase[5]; // unwrapped from the first
+        long double Sidereal[5];      // sidereal time less right ascension, as computed
+        long double HourAngleBase[5]; // with the day's nutation, unwrapped from the first
         long double Delta[5];
         long double Threshold[5];
         // The curves through them: hour angle base, declination, threshold.
@@ -168,6 +172,11 @@ private:
     // Within Events: the UT days the interval touches, to which StateAt keeps.
     bool clamped_ = false;
     double clampFirst_ = 0, clampLast_ = 0;
+    // Within Events: the UT days of the piece being searched, which the store
+    // keeps while it is thinned.
+    double pieceFirst_ = 0, pieceLast_ = -1;
+    std::vector<TBodyEvent> PieceEvents(TDateTime start, TDateTime end, long double latitude,
+                                        long double longitude);
 };
 
 // The events of a body over [start, end) with its standard horizon and the

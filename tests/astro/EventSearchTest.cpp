@@ -294,4 +294,53 @@ TEST(EventSearch, KeepsABoundedNumberOfDaysThroughYearsOfDaysAndAnswersAsAFreshS
     }
 }
 
+TEST(EventSearch, ADaysEventsDoNotDependOnTheDaysSearchedBefore) {
+    // A search that walked the days before gives each day, to the last bit,
+    // what a new search gives it: the calendar and the almanac, which meet
+    // days in different orders, show the same instants.
+    for (const TBody body : {TBody::Moon, TBody::Sun}) {
+        SCOPED_TRACE(body == TBody::Moon ? "Moon" : "Sun");
+        TEventSearch walked(body);
+        const double first = DateTime(2026, 1, 1) - 1.0 / 24;
+        int differing = 0, events = 0;
+        for (int i = 0; i < 120; ++i) {
+            const double day = first + i;
+            const std::vector<TBodyEvent> a = walked.Events(day, day + 1, 69.65L, -18.96L);
+            TEventSearch fresh(body);
+            const std::vector<TBodyEvent> b = fresh.Events(day, day + 1, 69.65L, -18.96L);
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t k = 0; k < a.size(); ++k, ++events)
+                differing += a[k].Kind != b[k].Kind || a[k].Instant != b[k].Instant;
+        }
+        EXPECT_GT(events, 200);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(EventSearch, ALongIntervalSamplesEachDayOnce) {
+    // The store holds 64 days; an interval of years is searched in pieces
+    // that fit it, so its three passes do not sample its days again.
+    for (const double days : {30.0, 400.0, 3650.0}) {
+        SCOPED_TRACE(days);
+        TEventSearch search(TBody::Moon);
+        const double start = DateTime(2026, 1, 1);
+        const std::vector<TBodyEvent> all = search.Events(start, start + days, 59.33L, -18.07L);
+        EXPECT_LE(search.DaysSampled(), static_cast<int>(days * 1.05) + 3);
+        EXPECT_LE(search.DaysKept(), TEventSearch::kMaxKeptDays);
+        // The same events as the interval's months searched one by one.
+        TEventSearch monthly(TBody::Moon);
+        std::vector<TBodyEvent> months;
+        for (double a = start; a < start + days; a += 30) {
+            const std::vector<TBodyEvent> e =
+                monthly.Events(a, std::min(start + days, a + 30), 59.33L, -18.07L);
+            months.insert(months.end(), e.begin(), e.end());
+        }
+        ASSERT_EQ(all.size(), months.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i].Kind, months[i].Kind);
+            EXPECT_NEAR(all[i].Instant, months[i].Instant, 0.001 * kSecond);
+        }
+    }
+}
+
 } // namespace
