@@ -10,7 +10,8 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qt6-l10n-too
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
             xvfb xauth x11-utils libxcb1-dev tzdata qt6-wayland \
             dpkg-dev lintian appstream desktop-file-utils man-db groff-base \
-            at-spi2-core python3-pyatspi dbus-daemon faketime
+            at-spi2-core python3-pyatspi dbus-daemon faketime \
+            libical-dev python3-ephem python3-icalendar
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -300,6 +300,7 @@ void TForm1::BuildDesign() {
     // The command buttons, help panel and links, then the notification area's icons.
     BuildChrome();
     BuildTrayPresence();
+    BuildCalendarMenu();
     BuildAccessibility();
 }
 

@@ -89,4 +89,20 @@ StartupValues RepairSettings(QStringList& lines) {
     return v;
 }
 
+// As start-up applies them: the offset line and the summer hour, unless a
+// summer-time or half-hour box switched on recomputes the offset from the
+// zone list, or the list names the system's zone.
+WindowPlace WindowPlaceOf(QStringList lines) {
+    const StartupValues v = RepairSettings(lines);
+    WindowPlace p;
+    p.latitude = CalendarLatitude(v.lat1Index, LatitudeDegreesOf(v.lat1Index), v.lat2Index);
+    p.longitude = CalendarLongitude(v.long1Index, LongitudeDegreesOf(v.long1Index), v.long2Index);
+    p.systemZone = v.zoneIndex == kSystemZoneIndex;
+    if (v.summerTime || v.halfHour)
+        p.zoneOffset = ZoneOffset(v.zoneIndex, lines[settings::kSummer], lines[settings::kHalfHour]);
+    else
+        p.zoneOffset = v.zoneHours + v.summerHour;
+    return p;
+}
+
 } // namespace orbelin

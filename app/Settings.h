@@ -62,4 +62,16 @@ struct StartupValues {
 // follows the offset, or the offset the entry where no entry has its hours.
 StartupValues RepairSettings(QStringList& lines);
 
+// The place and zone that the window shows after starting with these lines:
+// the calendar's latitude (degrees north) and longitude (degrees WEST, as the
+// calendar holds them, single precision), and either the system's zone or a
+// fixed offset in hours east of Greenwich.
+struct WindowPlace {
+    float latitude = 0;
+    float longitude = 0;
+    bool systemZone = false;
+    double zoneOffset = 0;
+};
+WindowPlace WindowPlaceOf(QStringList lines);
+
 } // namespace orbelin

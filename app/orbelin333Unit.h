@@ -22,6 +22,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "almanac/AlmanacOptions.h"
 #include "app/MoonPhase.h"
 #include "app/SettingsPlace.h"
 #include "platform/LineStore.h"
@@ -30,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -137,6 +139,17 @@ public:
     std::array<components::TTrayIcon*, 29> TrayIcon{};
     QMenu* PopupMenu1 = nullptr;
     QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
+
+    // The calendar's right-click menu (CalendarExport.cpp): the shown month's
+    // events for the window's place and zone as an iCalendar file, written
+    // as orbelin-almanac writes it. AskExportFile gives the file's name (the
+    // toolkit's file dialog; empty: cancelled), replaceable for tests.
+    QMenu* CalendarMenu = nullptr;
+    QAction* ExportMonth1 = nullptr;
+    std::function<QString(const QString& suggestedName)> AskExportFile;
+    void ExportMonth1Click();
+    // The almanac's request for the shown month, place and zone.
+    almanac::TRequest MonthExport() const;
 
     // --- window chrome (Chrome.cpp) ----------------------------------------------------
     void ButtonHelpknappClick(); // shows or hides the help panel
@@ -311,6 +324,7 @@ private:
 
     // --- tray presence and chrome: their parts of the design ---------------------------
     void BuildTrayPresence();
+    void BuildCalendarMenu();
     void BuildChrome();
     // Names for assistive technology, the Tab order and the focus frame, once
     // every control stands (Accessibility.cpp).

@@ -76,6 +76,7 @@ TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, d
         if (timeOfDay < 0)
             timeOfDay = 0;
         const TDateTime local = NKUtils::ComposeDateTime(localDay, timeOfDay);
+        e.Ut.push_back(event);
         switch (event.Kind) {
         case TEventKind::Rise: e.Rises.push_back(local); break;
         case TEventKind::Set: e.Sets.push_back(local); break;

@@ -72,6 +72,9 @@ struct TLocalEvents {
     TDateTime Rise = 0, Set = 0, Transit = 0;
     bool HasRise = false, HasSet = false, HasTransit = false;
     std::vector<TDateTime> Rises, Sets, Transits;
+    // The same events as the engine gave them, UT instants in time order: the
+    // k-th of a kind here is the k-th of its list above.
+    std::vector<TimeFunc::TBodyEvent> Ut;
 
     // The list of one kind.
     const std::vector<TDateTime>& All(TimeFunc::TEventKind kind) const;

@@ -788,6 +788,22 @@ Exit status: 0 normally, 1 without a display to show the window on,
         <source>Månbilderna: %1</source>
         <translation>Moon pictures: %1</translation>
     </message>
+    <message>
+        <source>Exportera månaden som kalenderfil…</source>
+        <translation>Export the month as a calendar file…</translation>
+    </message>
+    <message>
+        <source>Exportera månaden som kalenderfil</source>
+        <translation>Export the month as a calendar file</translation>
+    </message>
+    <message>
+        <source>Kalenderfiler (*.ics)</source>
+        <translation>Calendar files (*.ics)</translation>
+    </message>
+    <message>
+        <source>Fel uppstod, går inte att spara kalenderfilen %1: %2</source>
+        <translation>An error occurred, cannot save the calendar file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TUrlLabel</name>
@@ -800,6 +816,389 @@ Exit status: 0 normally, 1 without a display to show the window on,
 %1</source>
         <translation>Could not open the address
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>almanac</name>
+    <message>
+        <source>Månen upp</source>
+        <translation>Moon rise</translation>
+    </message>
+    <message>
+        <source>högst</source>
+        <translation>highest</translation>
+    </message>
+    <message>
+        <source>ned</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>Solen upp</source>
+        <translation>Sun rise</translation>
+    </message>
+    <message>
+        <source>Gryning astr.</source>
+        <translation>Dawn astr.</translation>
+    </message>
+    <message>
+        <source>naut.</source>
+        <translation>naut.</translation>
+    </message>
+    <message>
+        <source>borg.</source>
+        <translation>civil</translation>
+    </message>
+    <message>
+        <source>Skymning borg.</source>
+        <translation>Dusk civil</translation>
+    </message>
+    <message>
+        <source>astr.</source>
+        <translation>astr.</translation>
+    </message>
+    <message>
+        <source>Belyst</source>
+        <translation>Lit</translation>
+    </message>
+    <message>
+        <source>Avstånd</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Fas</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Solen</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Gryning och skymning</source>
+        <translation>Twilight</translation>
+    </message>
+    <message>
+        <source>Månen</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Ö</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Månens uppgång</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source>Månen står som högst</source>
+        <translation>Moon at its highest</translation>
+    </message>
+    <message>
+        <source>Månens nedgång</source>
+        <translation>Moonset</translation>
+    </message>
+    <message>
+        <source>Solens uppgång</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Solen står som högst</source>
+        <translation>Sun at its highest</translation>
+    </message>
+    <message>
+        <source>Solens nedgång</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Borgerlig gryning</source>
+        <translation>Civil dawn</translation>
+    </message>
+    <message>
+        <source>Borgerlig skymning</source>
+        <translation>Civil dusk</translation>
+    </message>
+    <message>
+        <source>Nautisk gryning</source>
+        <translation>Nautical dawn</translation>
+    </message>
+    <message>
+        <source>Nautisk skymning</source>
+        <translation>Nautical dusk</translation>
+    </message>
+    <message>
+        <source>Astronomisk gryning</source>
+        <translation>Astronomical dawn</translation>
+    </message>
+    <message>
+        <source>Astronomisk skymning</source>
+        <translation>Astronomical dusk</translation>
+    </message>
+    <message>
+        <source>Nymåne</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Första kvarteret</source>
+        <translation>First quarter</translation>
+    </message>
+    <message>
+        <source>Fullmåne</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>Sista kvarteret</source>
+        <translation>Last quarter</translation>
+    </message>
+    <message>
+        <source>%1: latituden %2 är ingen latitud (till exempel %3)</source>
+        <translation>%1: the latitude %2 is no latitude (for example %3)</translation>
+    </message>
+    <message>
+        <source>%1: longituden %2 är ingen longitud (till exempel %3)</source>
+        <translation>%1: the longitude %2 is no longitude (for example %3)</translation>
+    </message>
+    <message>
+        <source>%1: tidszonen %2 är okänd (till exempel %3)</source>
+        <translation>%1: the time zone %2 is unknown (for example %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 går inte att läsa: %3</source>
+        <translation>%1 %2 cannot be read: %3</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen</source>
+        <translation>The settings file</translation>
+    </message>
+    <message>
+        <source>%1 väljer systemets tidszon, men den är okänd här</source>
+        <translation>%1 chooses the system&apos;s time zone, but it is unknown here</translation>
+    </message>
+    <message>
+        <source>--events: %1 är ingen händelsegrupp (moon, sun, twilight, phases, illumination, kommaseparerade)</source>
+        <translation>--events: %1 is no group of events (moon, sun, twilight, phases, illumination, separated by commas)</translation>
+    </message>
+    <message>
+        <source>Platsfilen</source>
+        <translation>The places file</translation>
+    </message>
+    <message>
+        <source>%1, rad %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>%1: citattecknen sluter inte</source>
+        <translation>%1: the quotes do not close</translation>
+    </message>
+    <message>
+        <source>%1: %2 fält, väntade 4 (namn,latitud,longitud,tidszon)</source>
+        <translation>%1: %2 fields, expected 4 (name,latitude,longitude,zone)</translation>
+    </message>
+    <message>
+        <source>%1: platsen saknar namn</source>
+        <translation>%1: the place has no name</translation>
+    </message>
+    <message>
+        <source>%1: filen innehåller inga platser</source>
+        <translation>%1: the file holds no places</translation>
+    </message>
+    <message>
+        <source>okänd flagga %1 (se --help)</source>
+        <translation>unknown option %1 (see --help)</translation>
+    </message>
+    <message>
+        <source>--%1 saknar sitt värde</source>
+        <translation>--%1 lacks its value</translation>
+    </message>
+    <message>
+        <source>flaggorna går inte att läsa (se --help)</source>
+        <translation>the options cannot be read (see --help)</translation>
+    </message>
+    <message>
+        <source>okänt argument %1: alla värden ges med flaggor (se --help)</source>
+        <translation>unknown argument %1: every value is given with an option (see --help)</translation>
+    </message>
+    <message>
+        <source>--%1 är given mer än en gång</source>
+        <translation>--%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>--format: %1 är inget format (text, csv, json eller ics)</source>
+        <translation>--format: %1 is no format (text, csv, json or ics)</translation>
+    </message>
+    <message>
+        <source>--language: %1 är inget språk här (sv eller en)</source>
+        <translation>--language: %1 is no language here (sv or en)</translation>
+    </message>
+    <message>
+        <source>--output: ett filnamn behövs (&quot;-&quot; för standard ut)</source>
+        <translation>--output: a file name is needed (&quot;-&quot; for standard output)</translation>
+    </message>
+    <message>
+        <source>--jobs: %1 är inget antal trådar (1..1024)</source>
+        <translation>--jobs: %1 is no number of threads (1..1024)</translation>
+    </message>
+    <message>
+        <source>--places går inte att kombinera med --%1: filen ger platser och tidszoner</source>
+        <translation>--places cannot be combined with --%1: the file gives places and time zones</translation>
+    </message>
+    <message>
+        <source>--settings går inte att kombinera med --%1: filen ger platsen</source>
+        <translation>--settings cannot be combined with --%1: the file gives the place</translation>
+    </message>
+    <message>
+        <source>--zone: %1 är ingen känd tidszon (till exempel %2)</source>
+        <translation>--zone: %1 is no known time zone (for example %2)</translation>
+    </message>
+    <message>
+        <source>platsen saknas: ge --lat och --lon (och --zone), --settings eller --places</source>
+        <translation>no place: give --lat and --lon (and --zone), --settings or --places</translation>
+    </message>
+    <message>
+        <source>--lat: %1 är ingen latitud (till exempel %2)</source>
+        <translation>--lat: %1 is no latitude (for example %2)</translation>
+    </message>
+    <message>
+        <source>--lon: %1 är ingen longitud (till exempel %2)</source>
+        <translation>--lon: %1 is no longitude (for example %2)</translation>
+    </message>
+    <message>
+        <source>--zone saknas: ge platsens tidszon (till exempel %1)</source>
+        <translation>--zone is missing: give the place&apos;s time zone (for example %1)</translation>
+    </message>
+    <message>
+        <source>--%1: %2 är inget datum (ÅÅÅÅ-MM-DD, till exempel 2026-12-24)</source>
+        <translation>--%1: %2 is no date (YYYY-MM-DD, for example 2026-12-24)</translation>
+    </message>
+    <message>
+        <source>--%1: %2 ligger utanför åren %3–%4 som beräkningarna gäller för</source>
+        <translation>--%1: %2 lies outside the years %3–%4 the computations hold for</translation>
+    </message>
+    <message>
+        <source>--to och --days går inte att kombinera: ge antingen slutdatum eller antal dagar</source>
+        <translation>--to and --days cannot be combined: give either the last date or the number of days</translation>
+    </message>
+    <message>
+        <source>--days: %1 är inget antal dagar (1 till och med %2)</source>
+        <translation>--days: %1 is no number of days (1 to %2)</translation>
+    </message>
+    <message>
+        <source>dagens datum %1 ligger utanför åren %2–%3; ge --from</source>
+        <translation>today&apos;s date %1 lies outside the years %2–%3; give --from</translation>
+    </message>
+    <message>
+        <source>--days: perioden slutar %1, efter år %2 som beräkningarna gäller för</source>
+        <translation>--days: the span ends %1, after the year %2 the computations hold for</translation>
+    </message>
+    <message>
+        <source>--from %1 ligger efter --to %2</source>
+        <translation>--from %1 lies after --to %2</translation>
+    </message>
+    <message>
+        <source>perioden %1 – %2 är längre än %3 år</source>
+        <translation>the span %1 – %2 is longer than %3 years</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH: %1 är inga sekunder sedan 1970-01-01</source>
+        <translation>SOURCE_DATE_EPOCH: %1 is no count of seconds since 1970-01-01</translation>
+    </message>
+    <message>
+        <source>platser: %1</source>
+        <translation>places: %1</translation>
+    </message>
+    <message>
+        <source>Användning: orbelin-almanac --lat LAT --lon LON --zone ZON [FLAGGOR]
+        eller: orbelin-almanac --settings obpref.ini [FLAGGOR]
+        eller: orbelin-almanac --places PLATSER.csv [FLAGGOR]
+Skriver månens och solens uppgång, nedgång och högsta punkt, gryning och
+skymning, månens faser, belysning och avstånd för varje dag på en plats.
+
+Plats och tidszon:
+  --lat LAT          latitud: 59.33, 59.33N, 33.87S eller 59:20N
+  --lon LON          longitud, öster positiv: 18.07, 18.07E, 70.67W, 18:04E
+  --zone ZON         Europe/Stockholm, system, UTC eller +01:00, -03:30
+  --settings FIL     plats och tidszon ur fönstrets obpref.ini
+  --places FIL       många platser, CSV: namn,latitud,longitud,tidszon
+
+Dagar (lokala datum, ÅÅÅÅ-MM-DD):
+  --from DATUM       första dagen (annars i dag i tidszonen)
+  --to DATUM         sista dagen, medräknad
+  --days N           antal dagar från första dagen
+
+Utdata:
+  --events LISTA     moon,sun,twilight,phases,illumination (alla om ej givet)
+  --format FORMAT    text (tabell), csv, json eller ics (iCalendar)
+  --all-day-phases   ics: faserna som heldagshändelser
+  --output FIL       skriv till FIL (helt eller inte alls) i stället för ut
+  --language SPRÅK   sv eller en, för text och ics
+  --jobs N           räkna på N trådar (annars en per kärna)
+  -h, --help         visa den här hjälpen
+  --version          visa versionen
+
+Slutstatus: 0 klart, 1 beräkning eller skrivning misslyckades, 2 fel i
+indata. Tiderna är lokal tid med den förskjutning som gäller vid händelsen.
+</source>
+        <translation>Usage: orbelin-almanac --lat LAT --lon LON --zone ZONE [OPTIONS]
+    or: orbelin-almanac --settings obpref.ini [OPTIONS]
+    or: orbelin-almanac --places PLACES.csv [OPTIONS]
+Prints the rise, set and highest point of the Moon and the Sun, dawn and dusk,
+the Moon&apos;s phases, illumination and distance for every day at a place.
+
+Place and time zone:
+  --lat LAT          latitude: 59.33, 59.33N, 33.87S or 59:20N
+  --lon LON          longitude, east positive: 18.07, 18.07E, 70.67W, 18:04E
+  --zone ZONE        Europe/Stockholm, system, UTC or +01:00, -03:30
+  --settings FILE    place and time zone from the window&apos;s obpref.ini
+  --places FILE      many places, CSV: name,latitude,longitude,zone
+
+Days (local dates, YYYY-MM-DD):
+  --from DATE        the first day (else today in the time zone)
+  --to DATE          the last day, included
+  --days N           the number of days from the first day
+
+Output:
+  --events LIST      moon,sun,twilight,phases,illumination (all if not given)
+  --format FORMAT    text (table), csv, json or ics (iCalendar)
+  --all-day-phases   ics: the phases as all-day events
+  --output FILE      write to FILE (whole or not at all) instead of stdout
+  --language LANG    sv or en, for text and ics
+  --jobs N           compute on N threads (else one per core)
+  -h, --help         show this help
+  --version          show the version
+
+Exit status: 0 done, 1 computing or writing failed, 2 wrong input. The times
+are local time in the offset in force at the event.
+</translation>
+    </message>
+    <message>
+        <source>skrivningen misslyckades: %1</source>
+        <translation>writing failed: %1</translation>
+    </message>
+    <message>
+        <source>beräkningen misslyckades: %1</source>
+        <translation>the computation failed: %1</translation>
+    </message>
+    <message>
+        <source>standard ut går inte att skriva till</source>
+        <translation>standard output cannot be written to</translation>
+    </message>
+    <message>
+        <source>%1 går inte att skriva: %2</source>
+        <translation>%1 cannot be written: %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "app/Settings.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
@@ -322,3 +324,30 @@ TEST_F(WindowTest, WindowFrameAndTimers) {
 }
 
 } // namespace
+
+TEST_F(WindowTest, WindowPlaceOfSettingsIsWhatStartUpShows) {
+    // The almanac's --settings reads a file as start-up does: the calendar's
+    // place and the zone in force, also through the boxes' handlers.
+    const QStringList kFiles[] = {
+        {"30", "162", "3", "14", "0", "1", "0", "18", "05", "1", "0", "1"},
+        {"59", "199", "7", "13", "1", "0", "0", "00", "00", "0", "0", "0"},
+        builtInWith(6, "1"),
+        builtInWith(6, "0.5"),
+        {"120", "300", "x", "25", "0", "0", "0", "87", "99", "0", "0", "0"},
+        {"bad", "-18"},
+        {},
+    };
+    for (const QStringList& lines : kFiles) {
+        SCOPED_TRACE(lines.join(QLatin1Char(' ')).toStdString());
+        form_.reset();
+        writeSettings(lines);
+        TForm1& f = start();
+        const orbelin::WindowPlace p = orbelin::WindowPlaceOf(lines);
+        EXPECT_EQ(p.latitude, f.NKCalendar->Latitude());
+        EXPECT_EQ(p.longitude, f.NKCalendar->Longitude());
+        EXPECT_EQ(p.systemZone, f.SystemZoneSelected());
+        if (!p.systemZone) {
+            EXPECT_EQ(p.zoneOffset, f.zoneOffset);
+        }
+    }
+}

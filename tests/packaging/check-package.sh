@@ -20,6 +20,8 @@ deb=$work/orbelin_${version}_amd64.deb
 # --- the files: exactly these, owned by root, with the modes Debian expects ----
 expected=(
   usr/bin/Orbelin3
+  usr/bin/orbelin-almanac
+  usr/share/man/man1/orbelin-almanac.1.gz
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   usr/share/man/man1/Orbelin3.1.gz
@@ -36,19 +38,21 @@ want=$(printf '%s\n' "${expected[@]}" | sort)
 $(diff <(echo "$want") <(echo "$files") || true)"
 awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' <<<"$listing" >&2 ||
   fail "entries not owned by root"
-awk '($1 ~ /^d/ && $1 != "drwxr-xr-x") || ($1 ~ /^-/ && $6 == "./usr/bin/Orbelin3" && $1 != "-rwxr-xr-x") ||
-     ($1 ~ /^-/ && $6 != "./usr/bin/Orbelin3" && $1 != "-rw-r--r--") { print; bad = 1 } END { exit bad }' \
+awk '($1 ~ /^d/ && $1 != "drwxr-xr-x") || ($1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x") ||
+     ($1 ~ /^-/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--") { print; bad = 1 } END { exit bad }' \
   <<<"$listing" >&2 || fail "entries with unexpected modes"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 # Nothing refers to the build or source tree, neither a search path of
 # libraries nor a path in a file.
-if readelf -d "$root/usr/bin/Orbelin3" | grep -E 'RPATH|RUNPATH' >&2; then fail "the program carries a library search path"; fi
+for program in Orbelin3 orbelin-almanac; do
+  if readelf -d "$root/usr/bin/$program" | grep -E 'RPATH|RUNPATH' >&2; then fail "$program carries a library search path"; fi
+  readelf -S "$root/usr/bin/$program" | grep -q '\.debug_info' && fail "$program is not stripped"
+done
 for tree in "$build" "$source"; do
   if found=$(grep -rlF "$tree" "$root"); then fail "files name $tree: $found"; fi
 done
-readelf -S "$root/usr/bin/Orbelin3" | grep -q '\.debug_info' && fail "the program is not stripped"
 
 # --- the control fields ------------------------------------------------------------
 field() { dpkg-deb -f "$deb" "$1"; }
