@@ -152,7 +152,7 @@ void TListBox::SetItems(int count, std::function<QString(int row)> text) {
     const bool was = fromCode_;
     fromCode_ = true;
     entries_->SetTexts(count, std::move(text));
-    setCurrentRow(-1);
+    MakeCurrent(-1);
     fromCode_ = was;
 }
 
@@ -167,20 +167,22 @@ int TListBox::Count() const { return entries_->Count(); }
 
 QString TListBox::Item(int index) const { return entries_->Text(index); }
 
-int TListBox::currentRow() const { return currentIndex().row(); }
+int TListBox::ItemIndex() const { return currentIndex().row(); }
 
-void TListBox::setCurrentRow(int row) {
-    selectionModel()->setCurrentIndex(entries_->index(row), QItemSelectionModel::ClearAndSelect);
+void TListBox::MakeCurrent(int index) {
+    selectionModel()->setCurrentIndex(entries_->index(index), QItemSelectionModel::ClearAndSelect);
 }
+
+void TListBox::PickItem(int index) { MakeCurrent(index); }
 
 void TListBox::SetItemIndex(int index) {
     const bool was = fromCode_;
     fromCode_ = true;
     if (index < 0 || index >= Count()) {
-        setCurrentRow(-1);
+        MakeCurrent(-1);
         clearSelection();
     } else {
-        setCurrentRow(index);
+        MakeCurrent(index);
         scrollTo(entries_->index(index), QAbstractItemView::EnsureVisible);
     }
     fromCode_ = was;

@@ -76,20 +76,20 @@ public:
     int Count() const;
     QString Item(int index) const;
     // The selected entry, -1 when none.
-    int ItemIndex() const { return currentRow(); }
-    // Selects an entry (-1 clears the selection) and scrolls it into view;
-    // OnClick does not run.
+    int ItemIndex() const;
+    // Selects an entry from code (-1 clears the selection) and scrolls it into
+    // view; OnClick does not run.
     void SetItemIndex(int index);
-
-    // The current entry as the toolkit's item lists have it: -1 when none.
-    // Setting it is what a pick by the user does, so OnClick runs.
-    int currentRow() const;
-    void setCurrentRow(int row);
+    // Selects an entry as the user's pick does: OnClick runs.
+    void PickItem(int index);
 
     // A selection change by the user, pointer or keyboard.
     TNotifyEvent OnClick;
 
 private:
+    // Makes an entry current and selected; OnClick runs unless fromCode_.
+    void MakeCurrent(int index);
+
     class TEntries;
     TEntries* entries_;
     bool fromCode_ = false;

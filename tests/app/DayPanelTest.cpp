@@ -25,7 +25,7 @@ TEST_F(WindowTest, MonthListLowersTheDayFirst) {
     };
     for (const Case& c : cases) {
         TForm1& f = startLive(at(c.y, c.m, c.d));
-        f.ListBox2->setCurrentRow(c.month - 1); // as the user picks it
+        f.ListBox2->PickItem(c.month - 1); // as the user picks it
         EXPECT_EQ(f.NKCalendar->Month(), c.month) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(f.NKCalendar->Day(), c.day) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(dayErrors(), 0);
@@ -46,7 +46,7 @@ TEST_F(WindowTest, YearListTakesTheCalendarToTheChosenYear) {
     };
     for (const Case& c : cases) {
         TForm1& f = startLive(at(c.y, c.m, c.d));
-        f.ListBox1->setCurrentRow(c.year - 1600); // as the user picks it
+        f.ListBox1->PickItem(c.year - 1600); // as the user picks it
         EXPECT_EQ(f.NKCalendar->Year(), c.year) << c.y << "-" << c.m << "-" << c.d << " to " << c.year;
         EXPECT_EQ(f.NKCalendar->Month(), c.m) << c.year;
         EXPECT_EQ(f.NKCalendar->Day(), c.day) << c.year;
@@ -151,7 +151,7 @@ TEST_F(WindowTest, DayTimesShowInTheLocalesFormatWithTheZone) {
     const QString rise = orbelin::TimeText(f.NKCalendar->SunRise());
     EXPECT_EQ(f.soluppgang->text(), rise);
     EXPECT_EQ(rise.size(), 8); // HH:mm:ss
-    f.ListBox3->setCurrentRow(14); // one hour further east than the built-in offset
+    f.ListBox3->PickItem(14); // one hour further east than the built-in offset
     EXPECT_EQ(f.soluppgang->text(), orbelin::TimeText(f.NKCalendar->SunRise()));
     EXPECT_NE(f.soluppgang->text(), rise);
 }
@@ -179,7 +179,7 @@ TEST_F(WindowTest, DistanceIsTakenAtNowReadInTheChosenZone) {
     // The Moon moves some 100 km an hour here: an hour off shows.
     ASSERT_NE(km(nowUt), km(nowUt - 1 / 24.0));
     for (const int zone : {12 /* 0 */, 13 /* +1, the system's */, 24 /* +12 */, 7 /* -5 */}) {
-        f.ListBox3->setCurrentRow(zone);
+        f.ListBox3->PickItem(zone);
         ASSERT_EQ(f.ListBox3->ItemIndex(), zone);
         EXPECT_EQ(f.mandistans->text(), km(nowUt)) << "zone list entry " << zone;
     }
@@ -247,7 +247,7 @@ TEST_F(WindowTest, TimesBefore1900CountForwardFromTheDay) {
     EXPECT_NEAR(transit, 11 * 60 + 49, 3);
     EXPECT_LT(minutesOf(f.soluppgang->text()), transit);
     EXPECT_GT(minutesOf(f.solnedgang->text()), transit);
-    f.ListBox3->setCurrentRow(14);
+    f.ListBox3->PickItem(14);
     EXPECT_EQ(minutesOf(f.solhogstupp->text()), transit + 60);
 }
 

@@ -63,7 +63,7 @@ const FaultCase kFaults[] = {
      [](TForm1& f, Thrown kind) {
          // The system's zone writes the offset in force by the clock.
          platform::services().clock = std::make_shared<BrokenClock>(kind);
-         f.ListBox3->setCurrentRow(orbelin::kSystemZoneIndex);
+         f.ListBox3->PickItem(orbelin::kSystemZoneIndex);
      }},
 };
 

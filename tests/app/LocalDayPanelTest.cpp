@@ -58,12 +58,12 @@ TEST_F(WindowTest, ZoneChangeShowsAnotherDaysMoonriseWithoutNewEngineWork) {
     EXPECT_NEAR(secondsOf(f.uppgang->text()), 23 * 3600 + 16 * 60 + 38.6, kMoonTolerance + 1)
         << "PyEphem";
     const int asked = f.NKCalendar->RiseSetDaysComputed();
-    f.ListBox3->setCurrentRow(14); // as the user picks +2
+    f.ListBox3->PickItem(14); // as the user picks +2
     EXPECT_EQ(f.uppgang->text(), "-");
     EXPECT_NEAR(secondsOf(f.nedgang->text()), 9 * 3600 + 1 * 60 + 23.6, kMoonTolerance + 1)
         << "PyEphem";
     EXPECT_NE(f.hogstupp->text(), "-");
-    f.ListBox3->setCurrentRow(13);
+    f.ListBox3->PickItem(13);
     EXPECT_NEAR(secondsOf(f.uppgang->text()), 23 * 3600 + 16 * 60 + 38.6, kMoonTolerance + 1);
     EXPECT_EQ(f.NKCalendar->RiseSetDaysComputed(), asked);
 }

@@ -322,12 +322,12 @@ TEST_F(WindowTest, ZoneChangeRefreshesTheDayPanelOnlyOnceLive) {
     TForm1& f = start(at(2000, 1, 14));
     const QString rise = f.uppgang->text();
     f.uppgang->setText("x");
-    f.ListBox3->setCurrentRow(14); // as the user picks it
+    f.ListBox3->PickItem(14); // as the user picks it
     EXPECT_EQ(f.zoneOffset, 2.0);
     EXPECT_EQ(f.uppgang->text(), "x");
     f.Timer4Timer();
     f.uppgang->setText("x");
-    f.ListBox3->setCurrentRow(12);
+    f.ListBox3->PickItem(12);
     EXPECT_EQ(f.zoneOffset, 0.0);
     EXPECT_NE(f.uppgang->text(), "x");
     (void)rise;
@@ -339,7 +339,7 @@ TEST_F(WindowTest, ListSelectionFromCodeRunsNoHandler) {
     EXPECT_EQ(f.zoneOffset, 1.0);
     f.ListLat1->SetItemIndex(0);
     EXPECT_EQ(f.NKCalendar->Latitude(), 30.001f);
-    f.ListLat1->setCurrentRow(1); // the user's pick applies at once
+    f.ListLat1->PickItem(1); // the user's pick applies at once
     EXPECT_EQ(f.NKCalendar->Latitude(), 88.001f);
 }
 

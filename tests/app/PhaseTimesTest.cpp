@@ -174,21 +174,21 @@ TEST_F(WindowTest, PhaseTooltipsFollowTheMonthAndTheZone) {
     writeSettings(kStockholm);
     TForm1& f = startLive(at(2026, 12, 20));
     // One hour further east: every time an hour later.
-    f.ListBox3->setCurrentRow(14);
+    f.ListBox3->PickItem(14);
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 03:28");
     // Summer time on top: two hours.
     f.Checksommar->setChecked(true);
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 04:28");
     f.Checksommar->setChecked(false);
-    f.ListBox3->setCurrentRow(13);
+    f.ListBox3->PickItem(13);
     // Another month from the month list. August 2023 has two full moons.
-    f.ListBox1->setCurrentRow(2023 - 1600);
-    f.ListBox2->setCurrentRow(7);
+    f.ListBox1->PickItem(2023 - 1600);
+    f.ListBox2->PickItem(7);
     EXPECT_EQ(f.NKCalendar->Month(), 8);
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 1 aug 2023 19:31\nFullmåne 31 aug 2023 02:35");
     // February 2018 has no full moon: no tooltip.
-    f.ListBox1->setCurrentRow(2018 - 1600);
-    f.ListBox2->setCurrentRow(1);
+    f.ListBox1->PickItem(2018 - 1600);
+    f.ListBox2->PickItem(1);
     EXPECT_EQ(tip(f.fullmoon), "");
     EXPECT_EQ(tip(f.fullimg), "");
 }
@@ -211,16 +211,16 @@ TEST_F(WindowTest, PhaseTooltipsFollowTheCalendarsMonthAndTheZone) {
     f.NKCalendar->SetMonth(1);
     EXPECT_EQ(f.fullmoon->text(), orbelin::ScanMonth(2026, 1).fullmoon);
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 11:03");
-    f.ListBox3->setCurrentRow(14);
+    f.ListBox3->PickItem(14);
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 3 jan 2026 12:03");
 }
 
 TEST_F(WindowTest, PhaseTooltipsFollowTheSystemsZoneWhenItIsChosen) {
     writeSettings(kStockholm);
     TForm1& f = startLive(at(2026, 12, 20));
-    f.ListBox3->setCurrentRow(12); // 0 UTC
+    f.ListBox3->PickItem(12); // 0 UTC
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 01:28");
-    f.ListBox3->setCurrentRow(orbelin::kSystemZoneIndex); // Europe/Stockholm, +1 in December
+    f.ListBox3->PickItem(orbelin::kSystemZoneIndex); // Europe/Stockholm, +1 in December
     EXPECT_EQ(tip(f.fullmoon), "Fullmåne 24 dec 2026 02:28");
 }
 
@@ -229,7 +229,7 @@ TEST_F(WindowTest, PhaseTooltipsInTheSystemsZoneUseTheOffsetInForceAtEachPhase) 
     // came before the change, in winter time (+1).
     writeSettings(kStockholm);
     TForm1& f = startLive(at(2026, 3, 30));
-    f.ListBox3->setCurrentRow(orbelin::kSystemZoneIndex); // Europe/Stockholm
+    f.ListBox3->PickItem(orbelin::kSystemZoneIndex); // Europe/Stockholm
     ASSERT_EQ(f.zoneOffset, 2.0);
     TimeFunc::TDateTime full = 0;
     for (const auto& p : TimeFunc::CalcMoonPhases(at(2026, 3, 1, 0), at(2026, 4, 1, 0)))

@@ -247,7 +247,7 @@ TEST_F(SystemZoneTest, BoxesFollowTheDayAndLeaveTheZoneAlone) {
     TForm1& f = startInZone("Europe/Stockholm", settingsAt(59.33, 18.07, 13, "1"),
                             at(2025, 3, 29));
     EXPECT_TRUE(f.Checksommar->isEnabled());
-    f.ListBox3->setCurrentRow(orbelin::kSystemZoneIndex); // as the user picks it
+    f.ListBox3->PickItem(orbelin::kSystemZoneIndex); // as the user picks it
     EXPECT_FALSE(f.Checksommar->isChecked()); // the 29th: winter time at noon
     EXPECT_FALSE(f.Checksommar->isEnabled());
     EXPECT_FALSE(f.Check05->isEnabled());
@@ -270,7 +270,7 @@ TEST_F(SystemZoneTest, BoxesFollowTheDayAndLeaveTheZoneAlone) {
     EXPECT_EQ(f.Memospara.Lines(), lines);
 
     // A fixed entry takes the boxes back, as they stand: +1 with summer time.
-    f.ListBox3->setCurrentRow(13);
+    f.ListBox3->PickItem(13);
     EXPECT_TRUE(f.Checksommar->isEnabled());
     EXPECT_TRUE(f.Check05->isEnabled());
     EXPECT_EQ(f.zoneOffset, 2.0);

@@ -109,10 +109,10 @@ TEST_F(DesktopTest, TrayTipFollowsTheSelectedDayThePlaceAndTheZone) {
     EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 21:24"));
     EXPECT_EQ(area().shown.at(icon).tip, f.Traymoon->Hint());
     // One hour further east.
-    f.ListBox3->setCurrentRow(14);
+    f.ListBox3->PickItem(14);
     EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 22:24"));
     // Another place: the same instants, the day's data recomputed.
-    f.ListLat1->setCurrentRow(10);
+    f.ListLat1->PickItem(10);
     EXPECT_EQ(f.Traymoon->Hint(), expected("nymåne 7 jan 22:24"));
     // Hidden in the notification area it goes on following the day.
     f.Button2Click();
