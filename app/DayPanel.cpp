@@ -4,6 +4,7 @@
 
 #include "app/Settings.h"
 #include "app/Widgets.h"
+#include "astro/TimeFunc.h"
 #include "calendar/NKCal.h"
 #include "calendar/NKUtils.h"
 #include "platform/Platform.h"
@@ -14,12 +15,12 @@
 #include <QStringList>
 
 #include <array>
-#include <exception>
 #include <vector>
 
 namespace {
-// The engine's failures (a year beyond its algorithms' range) are standard
-// exceptions; anything else is a fault, left to the window's net.
+// The engine's one failure on a day it is given: a year beyond its algorithms'
+// range (TimeFunc::E_OutOfAlgorithRange, from the seasons and the phases).
+// Anything else is a fault of the program and goes on to the window's net.
 void dayError() {
     platform::services().messageBox->Show(
         QCoreApplication::translate("TForm1", "Dagen kunde inte beräknas, välj en dag manuellt"));
@@ -105,7 +106,7 @@ void TForm1::CalendarChange() {
         // The Moon view follows only while the month list agrees with the calendar.
         if (month == NKCalendar->Month())
             Button1Click();
-    } catch (const std::exception&) {
+    } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         dayError();
     }
 }
@@ -122,7 +123,7 @@ void TForm1::ListBox1Click() {
         NKCalendar->SetYear(year);
         if (startupDone == 1)
             CalendarChange();
-    } catch (const std::exception&) {
+    } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         dayError();
     }
 }
@@ -145,7 +146,7 @@ void TForm1::ListBox2Click() {
         NKCalendar->SetMonth(m);
         if (startupDone == 1)
             CalendarChange();
-    } catch (const std::exception&) {
+    } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         dayError();
     }
 }

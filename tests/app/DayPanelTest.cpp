@@ -5,6 +5,9 @@
 #include <QLabel>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,52 @@ TEST_F(WindowTest, YearListTakesTheCalendarToTheChosenYear) {
         EXPECT_EQ(f.ListBox1->Item(f.ListBox1->ItemIndex()), QString::number(c.year));
         EXPECT_EQ(f.selYear, c.year); // the Moon view shows the chosen year's day
         EXPECT_EQ(dayErrors(), 0);
+        form_.reset();
+    }
+}
+
+// A clock that fails with the exception a test gives it, as a part of the
+// day's computation would fail.
+class FailingClock final : public platform::Clock {
+public:
+    explicit FailingClock(std::function<void()> fail) : fail_(std::move(fail)) {}
+    platform::TDateTime Now() const override {
+        fail_();
+        return 0;
+    }
+    platform::TDateTime NowUt() const override {
+        fail_();
+        return 0;
+    }
+
+private:
+    std::function<void()> fail_;
+};
+
+TEST_F(WindowTest, DayErrorIsShownForTheEnginesRangeFailureOnlyAndFaultsReachTheNet) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        int dayErrors, faults;
+    };
+    const Case cases[] = {
+        {"engine range", [] { throw TimeFunc::E_OutOfAlgorithRange("Out of range of the algorithm"); },
+         1, 0},
+        {"program fault", [] { throw std::logic_error("a fault of the program"); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        TForm1& f = startLive(at(2000, 1, 14));
+        const std::shared_ptr<platform::Clock> clock = platform::services().clock;
+        platform::services().clock = std::make_shared<FailingClock>(c.fail);
+        f.ListBox1->PickItem(2001 - 1600); // the year list writes the calendar's date
+        platform::services().clock = clock;
+        EXPECT_EQ(dayErrors(), c.dayErrors) << c.name;
+        EXPECT_EQ(orbelin::HandlerFaultCount(), c.faults) << c.name;
+        if (c.faults > 0) {
+            EXPECT_TRUE(orbelin::HandlerFaultReport().startsWith("ListBox1Click: a fault")) << c.name;
+        }
+        orbelin::ClearHandlerFaults();
+        fakes_->messageBox->shown.clear();
         form_.reset();
     }
 }
