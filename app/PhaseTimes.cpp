@@ -48,10 +48,6 @@ QString MonthAbbreviation(int month) {
     return QCoreApplication::translate("PhaseTimes", names[(month - 1) % 12]);
 }
 
-ZoneHoursAt Fixed(double zoneOffset) {
-    return [zoneOffset](TDateTime) { return zoneOffset; };
-}
-
 } // namespace
 
 QString PhaseName(TMoonPhase phase) {
@@ -68,10 +64,6 @@ QString PhaseName(TMoonPhase phase) {
     return {};
 }
 
-QString LocalPhaseTime(TDateTime ut, double zoneOffset, bool withYear) {
-    return LocalPhaseTime(ut, Fixed(zoneOffset), withYear);
-}
-
 QString LocalPhaseTime(TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear) {
     LocalTime t;
     if (!Decode(LocalMinute(ut, zoneHours(ut)), t))
@@ -82,14 +74,6 @@ QString LocalPhaseTime(TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear
     return text + QStringLiteral(" %1:%2")
                       .arg(t.hour, 2, 10, QLatin1Char('0'))
                       .arg(t.minute, 2, 10, QLatin1Char('0'));
-}
-
-QStringList PhaseLines(int year, int month, double zoneOffset, TMoonPhase phase) {
-    return PhaseLines(year, month, Fixed(zoneOffset), phase);
-}
-
-QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TMoonPhase phase) {
-    return MonthPhaseLines(year, month, zoneHours)[phase];
 }
 
 std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours) {
@@ -150,10 +134,6 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
         lines = {};
     }
     return lines;
-}
-
-QString TrayTip(int year, int month, int day, int percent, double zoneOffset) {
-    return TrayTip(year, month, day, percent, Fixed(zoneOffset));
 }
 
 QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zoneHours) {

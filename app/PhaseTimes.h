@@ -4,8 +4,8 @@
 // tip ("87% · fullmåne 24 dec 02:28").
 //
 // Instants come from the engine in UT (the book's dynamical instants less
-// Delta T); local time is UT + zoneOffset hours (hours EAST of Greenwich,
-// summer time and half hour included, as the day panel uses it). Times are
+// Delta T); local time is UT + the zone's offset in force at the instant
+// (hours EAST of Greenwich, summer time and half hour included). Times are
 // rounded to the nearest minute, and a phase belongs to the month of its
 // rounded local date.
 #pragma once
@@ -30,15 +30,11 @@ QString PhaseName(TimeFunc::TMoonPhase phase);
 
 // A UT instant as local date and time: "24 dec 2026 02:29", or without the
 // year, "24 dec 02:29". Empty when the date lies outside the calendar's years.
-QString LocalPhaseTime(TimeFunc::TDateTime ut, double zoneOffset, bool withYear);
 QString LocalPhaseTime(TimeFunc::TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear);
 
-// The phases of one kind whose local date falls in the month, each as
-// "<name> <date and time>", in the order of time. Empty outside the engine's range.
-QStringList PhaseLines(int year, int month, double zoneOffset, TimeFunc::TMoonPhase phase);
-// The same in a zone whose offset changes: each phase in the offset in force at it.
-QStringList PhaseLines(int year, int month, const ZoneHoursAt& zoneHours, TimeFunc::TMoonPhase phase);
-// The lines of all four kinds at once, indexed by TMoonPhase.
+// The phases whose local date falls in the month, each in the offset in force
+// at it, as "<name> <date and time>", of each kind in the order of time and
+// indexed by TMoonPhase. Empty outside the engine's range.
 std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours);
 // The same for the phase-date rows of the month, whose days (rowDays, by
 // TMoonPhase) come from the mean lunar month: a day whose nearest phase of
@@ -53,7 +49,6 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
 // start (00:00 in the zone), whichever comes first: "Orbelin\n87% · fullmåne
 // 24 dec 02:28". Just "Orbelin" outside the engine's range. At most 36
 // characters, well within the 63 the notification area takes.
-QString TrayTip(int year, int month, int day, int percent, double zoneOffset);
 QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zoneHours);
 
 } // namespace orbelin

@@ -22,6 +22,11 @@ using namespace TimeFunc;
 
 using astrotest::DateTime; // of a UT instant
 
+// A zone of one offset all year, hours east.
+orbelin::ZoneHoursAt Fixed(double hours) {
+    return [hours](TDateTime) { return hours; };
+}
+
 TEST(PhaseTimes, LocalTimeRoundsToTheMinuteInTheZone) {
     const struct {
         double ut, zone;
@@ -49,7 +54,7 @@ TEST(PhaseTimes, LocalTimeRoundsToTheMinuteInTheZone) {
         {DateTime(2026, 12, 5, 3, 4), 0.0, false, "5 dec 03:04"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(orbelin::LocalPhaseTime(c.ut, c.zone, c.withYear).toStdString(), c.text)
+        EXPECT_EQ(orbelin::LocalPhaseTime(c.ut, Fixed(c.zone), c.withYear).toStdString(), c.text)
             << c.text;
 }
 
@@ -83,7 +88,7 @@ TEST(PhaseTimes, MonthHoldsThePhasesOfItsLocalDates) {
         {3500, 1, 0.0, mpFullMoon, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(orbelin::PhaseLines(c.year, c.month, c.zone, c.phase).join('|').toStdString(),
+        EXPECT_EQ(orbelin::MonthPhaseLines(c.year, c.month, Fixed(c.zone))[c.phase].join('|').toStdString(),
                   c.lines.join('|').toStdString())
             << c.year << "-" << c.month << " zone " << c.zone << " phase " << int(c.phase);
 }
@@ -112,7 +117,7 @@ TEST(PhaseTimes, TrayTipNamesTheNextNewOrFullMoonAfterTheLocalDaysStart) {
         {2026, 2, 30, 50, 0.0, "Orbelin"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(orbelin::TrayTip(c.year, c.month, c.day, c.percent, c.zone).toStdString(), c.tip)
+        EXPECT_EQ(orbelin::TrayTip(c.year, c.month, c.day, c.percent, Fixed(c.zone)).toStdString(), c.tip)
             << c.year << "-" << c.month << "-" << c.day << " zone " << c.zone;
 }
 
@@ -122,7 +127,7 @@ TEST(PhaseTimes, TrayTipFitsTheNotificationArea) {
     for (double zone : {-12.0, 0.0, 13.5})
         for (int month = 1; month <= 12; ++month)
             for (int day = 1; day <= 28; ++day)
-                longest = std::max<int>(longest, orbelin::TrayTip(2026, month, day, 100, zone).size());
+                longest = std::max<int>(longest, orbelin::TrayTip(2026, month, day, 100, Fixed(zone)).size());
     EXPECT_EQ(longest, 36);
     EXPECT_LE(longest, components::TTrayIcon::kMaxTipLength);
 }
@@ -236,7 +241,7 @@ TEST_F(WindowTest, PhaseTooltipsInTheSystemsZoneUseTheOffsetInForceAtEachPhase) 
         if (p.Phase == TimeFunc::mpFullMoon)
             full = p.Instant;
     ASSERT_NE(full, 0);
-    EXPECT_EQ(f.fullmoon->toolTip(), "Fullmåne " + orbelin::LocalPhaseTime(full, 1.0, true));
+    EXPECT_EQ(f.fullmoon->toolTip(), "Fullmåne " + orbelin::LocalPhaseTime(full, Fixed(1.0), true));
 }
 
 } // namespace
