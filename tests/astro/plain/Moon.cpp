@@ -116,8 +116,4 @@ long double MoonPhaseAngle(TDateTime dt) {
     return i;
 }
 
-long double CalcMoonIllumination(TDateTime dt) {
-    return (1.0L + CosD(MoonPhaseAngle(dt))) * 0.5L;
-}
-
 } // namespace PlainTimeFunc

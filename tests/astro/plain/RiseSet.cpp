@@ -5,9 +5,6 @@
 //   - the correction step repeats until it moves the fraction by under 1e-5
 //     day (at most 10 times): the Moon moves some 13 degrees a day against the
 //     stars, and one step leaves errors of about a minute;
-//   - the Moon's positions are geocentric, as the book's h0 = 0.7275 pi - 34'
-//     expects (that h0 already holds the parallax; topocentric positions would
-//     count it twice);
 //   - a repeated correction that carries rise or set outside (-1, 2) days means
 //     that the body does not cross the horizon that day: where the crossing
 //     only grazes h0, the step divides by the sine of a tiny hour angle.
@@ -23,10 +20,6 @@ namespace PlainTimeFunc {
 using namespace detail;
 
 namespace {
-
-constexpr long double kSunStandardAltitude = -0.8333L;
-constexpr long double kMoonParallaxFactor = 0.7275L;
-constexpr long double kHorizontalRefraction = 0.5666666666666667L; // 34'
 
 // A correction below this, in days (about 0.9 s), ends the repetition.
 constexpr long double kConvergence = 0.00001L;
@@ -150,61 +143,6 @@ TRiseSetFractions RiseSetFractions(const TRiseSetDay& day, int maxCorrections) {
     std::fesetenv(&callerEnvironment);
     if (faulted) return {0.0L, 0.0L, 0.0L};
     return {m0, m1, m2};
-}
-
-TDateTime CalcRiseSetTransit(bool isSun, int event, TDateTime date, long double latitude,
-                             long double longitude) {
-    if (event < 0 || event > 2) return 0.0;
-
-    TRiseSetDay day{};
-    day.Latitude = latitude;
-    day.Longitude = longitude;
-    if (isSun) {
-        day.H0 = kSunStandardAltitude;
-    } else {
-        // The parallax at the requested instant, not at 0h of the day.
-        TBodyPosition now{};
-        MoonPosition(now, date);
-        Topocentric(now, date, latitude, longitude, 0.0L);
-        day.H0 = kMoonParallaxFactor * now.Parallax - kHorizontalRefraction;
-    }
-
-    const TDateTime d0 = std::trunc(date);
-    day.Theta0 = GreenwichSiderealTime(d0);
-    void (*position)(TBodyPosition&, TDateTime) = isSun ? SunPosition : MoonPosition;
-    position(day.P1, d0 - 1.0);
-    position(day.P2, d0);
-    position(day.P3, d0 + 1.0);
-
-    const TRiseSetFractions f = RiseSetFractions(day);
-    const long double base = d0;
-    switch (event) {
-    case 0:
-        return static_cast<TDateTime>(base + f.Rise);
-    case 1:
-        return static_cast<TDateTime>(base + f.Set);
-    default:
-        return static_cast<TDateTime>(base + f.Transit);
-    }
-}
-
-TDateTime CalcSunRise(TDateTime date, long double latitude, long double longitude) {
-    return CalcRiseSetTransit(true, 0, date, latitude, longitude);
-}
-TDateTime CalcSunSet(TDateTime date, long double latitude, long double longitude) {
-    return CalcRiseSetTransit(true, 1, date, latitude, longitude);
-}
-TDateTime CalcSunTransit(TDateTime date, long double latitude, long double longitude) {
-    return CalcRiseSetTransit(true, 2, date, latitude, longitude);
-}
-TDateTime CalcMoonRise(TDateTime date, long double latitude, long double longitude) {
-    return CalcRiseSetTransit(false, 0, date, latitude, longitude);
-}
-TDateTime CalcMoonSet(TDateTime date, long double latitude, long double longitude) {
-    return CalcRiseSetTransit(false, 1, date, latitude, longitude);
-}
-TDateTime CalcMoonTransit(TDateTime date, long double latitude, long double longitude) {
-    return CalcRiseSetTransit(false, 2, date, latitude, longitude);
 }
 
 } // namespace PlainTimeFunc

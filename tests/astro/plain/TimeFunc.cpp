@@ -20,7 +20,6 @@ constexpr long double kDegToRadFactor = kInv180; // after multiplying by pi
 constexpr long double kInv38710000 = 1.0L / 38710000.0L;
 // The date-time value of 1582-10-15 00:00, the first day of the Gregorian calendar.
 constexpr TDateTime kFirstGregorianDay = -115858.0;
-constexpr long double kJdOfFirstGregorianDay = 2299160.5L;
 
 long double ToRadians(long double degrees) {
     return degrees * kPi * kDegToRadFactor;
@@ -69,11 +68,6 @@ long double ArcTanD(long double x) {
 long double DateTimeToJulian(TDateTime dt) {
     if (dt < kFirstGregorianDay) return 0.0L;
     return (kJdOf2000Jan1 - kDateTimeOf2000Jan1) + static_cast<long double>(dt);
-}
-
-TDateTime JulianToDateTime(long double jd) {
-    if (jd < kJdOfFirstGregorianDay) return 0.0;
-    return static_cast<TDateTime>(jd - kJdOf2000Jan1 + kDateTimeOf2000Jan1);
 }
 
 long double GreenwichSiderealTime(TDateTime dt) {

@@ -1,7 +1,8 @@
 // The engine as it was before its fast trigonometry: the plain reference that
 // the tests compare the engine with, built into the test program only. Every
 // sine and cosine comes from the C library at extended precision, each table
-// row on its own. The time-zone and season functions are left out.
+// row on its own. The time-zone and season functions are left out, and of
+// rising and setting only the book's one day with its positions given.
 //
 // Time scales, positions of the Sun and the Moon, rising, transit and setting,
 // after Meeus, "Astronomical Algorithms" (2nd ed., 1998). Pure functions.
@@ -67,8 +68,6 @@ long double ArcTanD(long double x);
 
 // Julian Day of a date-time: dt + 2415018.5; 0 for dt before 1582-10-15 00:00.
 long double DateTimeToJulian(TDateTime dt);
-// Date-time of a Julian Day (rounded to double); 0 for jd < 2299160.5.
-TDateTime JulianToDateTime(long double jd);
 
 // Mean sidereal time at Greenwich (no nutation term), degrees in [0, 360).
 // Given: dt in UT. Meeus eq. 12.4.
@@ -119,33 +118,9 @@ void MoonPosition(TBodyPosition& p, TDateTime dt);
 long double CalcMoonDistance(TDateTime dt);
 // The phase angle of the Moon at dt, degrees in [0, 180) (eq. 48.2, 48.3).
 long double MoonPhaseAngle(TDateTime dt);
-// The illuminated fraction of the Moon's disk at dt, 0..1 (eq. 48.1).
-long double CalcMoonIllumination(TDateTime dt);
 
 // ---------------------------------------------------------------------------
-// Rising, transit and setting (Meeus chapter 15)
-//
-// For the day Int(date) (0h UT) and a place (latitude north positive, longitude
-// WEST positive, degrees) each operation gives one event as a date-time in UT.
-// A body that neither rises nor sets that day gives rise == set (that value is
-// then no crossing of the horizon); the transit is always computed. Results lie
-// within (-1, 2) days of 0h of the day: a rise or set that falls on the
-// neighbouring day (the Moon skips one a month) is returned as such.
-//
-// The Moon is taken geocentric, with the book's standard altitude
-// h0 = 0.7275 pi - 34' (pi: the Moon's parallax at date), and the correction is
-// repeated until it is below 1e-5 day (at most 10 times).
-
-// isSun: the Sun, otherwise the Moon; event 0 rise, 1 set, 2 transit, any
-// other value gives 0.
-TDateTime CalcRiseSetTransit(bool isSun, int event, TDateTime date, long double latitude,
-                             long double longitude);
-TDateTime CalcSunRise(TDateTime date, long double latitude, long double longitude);
-TDateTime CalcSunSet(TDateTime date, long double latitude, long double longitude);
-TDateTime CalcSunTransit(TDateTime date, long double latitude, long double longitude);
-TDateTime CalcMoonRise(TDateTime date, long double latitude, long double longitude);
-TDateTime CalcMoonSet(TDateTime date, long double latitude, long double longitude);
-TDateTime CalcMoonTransit(TDateTime date, long double latitude, long double longitude);
+// Rising, transit and setting (Meeus chapter 15): the book's one day.
 
 // Replaces p.RightAscension and p.Declination (geocentric, of the Moon at dt)
 // by topocentric values for a place (latitude, longitude west positive,
