@@ -15,10 +15,10 @@ inline constexpr long double kInv360 = 1.0L / 360.0L;
 inline constexpr long double kInv3600 = 1.0L / 3600.0L;
 inline constexpr long double kInv36525 = 1.0L / 36525.0L;
 
-// J2000.0 and the date-time value of 2000-01-01 00:00.
+// J2000.0, and the Julian Day of date-time 0 (1899-12-30 00:00): a date-time
+// is a Julian Day less this.
 inline constexpr long double kJ2000 = 2451545.0L;
-inline constexpr long double kJdOf2000Jan1 = 2451544.5L;
-inline constexpr long double kDateTimeOf2000Jan1 = 36526.0L;
+inline constexpr long double kJdOfDateTimeZero = 2415018.5L;
 
 // The engine's astronomical unit in kilometres, and its reciprocal.
 inline constexpr long double kAstronomicalUnitKm = 149597869.0L;

@@ -20,7 +20,6 @@ namespace {
 constexpr long double kSynodicMonth = 29.530588861L;
 constexpr long double kEpochJDE = 2451550.09766L;
 constexpr long double kInv1236_85 = 1.0L / 1236.85L;
-constexpr long double kJdOfDateTimeZero = 2415018.5L;
 
 // One periodic term: coefficient (days) x E^ePower x sin(m M + mp M' + f F + om Omega).
 struct TPhaseTerm {

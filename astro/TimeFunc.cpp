@@ -19,7 +19,8 @@ constexpr long double kInv38710000 = 1.0L / 38710000.0L;
 constexpr long double kInv1440 = 1.0L / 1440.0L;
 // The date-time value of 1582-10-15 00:00, the first day of the Gregorian calendar.
 constexpr TDateTime kFirstGregorianDay = -115858.0;
-constexpr long double kJdOfFirstGregorianDay = 2299160.5L;
+constexpr long double kJdOfFirstGregorianDay = kJdOfDateTimeZero + kFirstGregorianDay;
+static_assert(kJdOfFirstGregorianDay == 2299160.5L);
 
 long double ToDegrees(long double radians) {
     return radians * 180.0L * kInvPi;
@@ -57,12 +58,12 @@ long double ArcTanD(long double x) {
 
 long double DateTimeToJulian(TDateTime dt) {
     if (dt < kFirstGregorianDay) return 0.0L;
-    return (kJdOf2000Jan1 - kDateTimeOf2000Jan1) + static_cast<long double>(dt);
+    return kJdOfDateTimeZero + static_cast<long double>(dt);
 }
 
 TDateTime JulianToDateTime(long double jd) {
     if (jd < kJdOfFirstGregorianDay) return 0.0;
-    return static_cast<TDateTime>(jd - kJdOf2000Jan1 + kDateTimeOf2000Jan1);
+    return static_cast<TDateTime>(jd - kJdOfDateTimeZero);
 }
 
 long double GreenwichSiderealTime(TDateTime dt) {
