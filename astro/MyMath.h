@@ -124,7 +124,8 @@ template <typename T> [[gnu::always_inline]] inline TSinCos<T> SinCosDegrees(T r
     }
 }
 
-// sin x / cos x.
+// sin x / cos x, with the C library's sine and cosine. Kept for callers of
+// the engine's API; the engine itself takes no tangent in radians.
 long double Tan(long double x);
 
 // The principal arc tangent, (-pi/2, pi/2), without the C library: |x| > 1

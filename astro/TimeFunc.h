@@ -20,8 +20,13 @@
 //     the periodic terms (Tables 22.A, 47.A, 47.B and the Sun's equation of
 //     the centre), which are taken in double after their arguments are
 //     reduced in long double (astro/PeriodicTerms.h);
-//   - no sine, cosine or arc tangent of the C library: MyMath's own, from
-//     tables made at compile time and short polynomials.
+//   - the positions, the nutation, the sidereal time, the phases and the
+//     seasons take no sine, cosine or arc tangent of the C library: MyMath's
+//     own, from tables made at compile time and short polynomials. The event
+//     search (EventSearch.cpp) takes its altitudes in double with the C
+//     library's sin, cos, asin and acos, whose last bits lie far below a
+//     millisecond of any body's motion; MyMath::Tan, kept for callers, is the
+//     C library's quotient.
 #pragma once
 
 #include <cstdint>
@@ -271,8 +276,10 @@ void Topocentric(TBodyPosition& p, TDateTime dt, long double latitude, long doub
 // result is not reduced.
 long double Interpolate3(long double y1, long double y2, long double y3, long double n);
 
-// One day of the rise-and-set computation with its positions given, as the
-// book's example 15.a gives them.
+// The book's scheme of chapter 15 for one day, kept for callers: the rises,
+// sets and transits above come from the search, not from these. One day of
+// the rise-and-set computation with its positions given, as the book's
+// example 15.a gives them.
 struct TRiseSetDay {
     TBodyPosition P1, P2, P3; // the body at 0h of the day before, the day, the day after
     long double Theta0;       // sidereal time at Greenwich at 0h UT of the day, degrees
