@@ -393,8 +393,7 @@ void TNKCalendar::FillAstroData(const NKDayEvents::TZone& zone) {
     Astro_.SetPlace(Latitude_, Longitude_);
     const long double nowUt = NKDayEvents::ContinuousInstant(platform::services().clock->NowUt());
     const long double zoneNow = nowUt + zone.OffsetAt(nowUt);
-    const double clockTime =
-        std::min(static_cast<double>(zoneNow - std::floor(zoneNow)), std::nextafter(1.0, 0.0));
+    const auto clockTime = static_cast<double>(zoneNow - std::floor(zoneNow));
     RecordDay_ = Astro_.Compute(ComposeDateTime(DatePart(SelectedDate_), clockTime), zone);
     MoonDistance_ = RecordDay_.MoonDistance;
     MoonPhase_ = RecordDay_.MoonPhase;

@@ -62,7 +62,12 @@ double DatePart(TDateTime dt) { return std::trunc(dt); }
 double TimePart(TDateTime dt) { return std::fabs(dt - std::trunc(dt)); }
 
 TDateTime ComposeDateTime(double day, double timeOfDay) {
-    return day >= 0 ? day + timeOfDay : day - timeOfDay;
+    const TDateTime composed = day >= 0 ? day + timeOfDay : day - timeOfDay;
+    // A time of day within a rounding step of midnight sums to the next day's
+    // midnight; it stays the last instant of its own day.
+    if (DatePart(composed) != DatePart(day))
+        return std::nextafter(day >= 0 ? day + 1 : day - 1, day);
+    return composed;
 }
 
 bool DecodeDate(TDateTime dt, int& year, int& month, int& day) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace NKUtils;
@@ -49,6 +50,17 @@ TEST(NKUtils, TimeOfDayBefore1900KeepsTheDay) {
     EXPECT_DOUBLE_EQ(TimePart(dt), 0.75);
     EXPECT_EQ(DayNumberInYear(dt), 31 + 28 + 1);
     EXPECT_EQ(WeekNumber(dt), WeekNumber(day));
+}
+
+// A time of day a rounding step short of midnight must not sum to the next
+// day's midnight, after 1900 or before.
+TEST(NKUtils, TimeOfDayJustBeforeMidnightKeepsTheDay) {
+    const double lastInstant = std::nextafter(1.0, 0.0);
+    for (const TDateTime day : {D(2026, 12, 24), D(1850, 3, 1)}) {
+        const TDateTime dt = ComposeDateTime(day, lastInstant);
+        EXPECT_EQ(DatePart(dt), day);
+        EXPECT_GT(TimePart(dt), 0.999999);
+    }
 }
 
 TEST(NKUtils, DaysPerMonthFollowsTheGregorianLeapRule) {
