@@ -44,7 +44,7 @@ void AddEvents(std::vector<TEvent>& rows, const TLocalEvents& e, const TKind (&k
     }
 }
 
-TKind PhaseKind(TimeFunc::TMoonPhase phase) {
+TKind PhaseKind(TimeFunc::TPrincipalPhase phase) {
     switch (phase) {
     case TimeFunc::mpNewMoon: return TKind::NewMoon;
     case TimeFunc::mpFirstQuarter: return TKind::FirstQuarter;
@@ -140,7 +140,7 @@ std::vector<TDay> ComputeDays(const TPlace& place, double firstDay, double lastD
         return days;
     days.reserve(static_cast<std::size_t>(lastDay - firstDay + 1));
 
-    std::vector<TimeFunc::TMoonPhaseInstant> phases;
+    std::vector<TimeFunc::TPrincipalPhaseInstant> phases;
     if (groups & gPhases)
         phases = TimeFunc::CalcMoonPhases(zone.DayInUt(firstDay).Start, zone.DayInUt(lastDay).End);
     std::size_t nextPhase = 0;

@@ -4,7 +4,7 @@
 // opened with Enter and the help panel closed with Escape.
 #include "app/Accessibility.h"
 
-#include "app/MoonPhase.h"
+#include "app/MeanPhase.h"
 #include "app/Widgets.h"
 #include "app/orbelin333Unit.h"
 #include "calendar/CalendarAccessible.h"

@@ -12,7 +12,7 @@ namespace orbelin {
 namespace {
 
 using TimeFunc::TDateTime;
-using TimeFunc::TMoonPhase;
+using TimeFunc::TPrincipalPhase;
 
 constexpr double kMinutesPerDay = 1440.0;
 
@@ -50,7 +50,7 @@ QString MonthAbbreviation(int month) {
 
 } // namespace
 
-QString PhaseName(TMoonPhase phase) {
+QString PhaseName(TPrincipalPhase phase) {
     switch (phase) {
     case TimeFunc::mpNewMoon:
         return QCoreApplication::translate("PhaseTimes", "Nymåne");
@@ -93,12 +93,12 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
         // Half a lunation more on either side than the local month: a row's
         // day at the month's edge may stand for a phase of the month beside.
         struct Local {
-            TimeFunc::TMoonPhaseInstant phase;
+            TimeFunc::TPrincipalPhaseInstant phase;
             double day; // the local day number of its rounded minute
             bool inMonth;
         };
         std::array<std::vector<Local>, 4> ofKind;
-        for (const TimeFunc::TMoonPhaseInstant& p : TimeFunc::CalcMoonPhases(first - 16, next + 16)) {
+        for (const TimeFunc::TPrincipalPhaseInstant& p : TimeFunc::CalcMoonPhases(first - 16, next + 16)) {
             const double minute = LocalMinute(p.Instant, zoneHours(p.Instant));
             LocalTime t;
             if (!Decode(minute, t))
@@ -144,11 +144,11 @@ QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zo
     try {
         // UT of the local day's start, in the offset in force about then.
         const TDateTime dayStart = date - zoneHours(date) / 24.0;
-        const TimeFunc::TMoonPhaseInstant newMoon =
+        const TimeFunc::TPrincipalPhaseInstant newMoon =
             TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpNewMoon);
-        const TimeFunc::TMoonPhaseInstant fullMoon =
+        const TimeFunc::TPrincipalPhaseInstant fullMoon =
             TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpFullMoon);
-        const TimeFunc::TMoonPhaseInstant& next =
+        const TimeFunc::TPrincipalPhaseInstant& next =
             newMoon.Instant < fullMoon.Instant ? newMoon : fullMoon;
         const QString when = LocalPhaseTime(next.Instant, zoneHours, false);
         if (when.isEmpty())

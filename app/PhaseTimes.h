@@ -26,7 +26,7 @@ namespace orbelin {
 using ZoneHoursAt = std::function<double(TimeFunc::TDateTime ut)>;
 
 // "Nymåne", "Första kvarteret", "Fullmåne", "Sista kvarteret".
-QString PhaseName(TimeFunc::TMoonPhase phase);
+QString PhaseName(TimeFunc::TPrincipalPhase phase);
 
 // A UT instant as local date and time: "24 dec 2026 02:29", or without the
 // year, "24 dec 02:29". Empty when the date lies outside the calendar's years.
@@ -34,10 +34,10 @@ QString LocalPhaseTime(TimeFunc::TDateTime ut, const ZoneHoursAt& zoneHours, boo
 
 // The phases whose local date falls in the month, each in the offset in force
 // at it, as "<name> <date and time>", of each kind in the order of time and
-// indexed by TMoonPhase. Empty outside the engine's range.
+// indexed by TPrincipalPhase. Empty outside the engine's range.
 std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours);
 // The same for the phase-date rows of the month, whose days (rowDays, by
-// TMoonPhase) come from the mean lunar month: a day whose nearest phase of
+// TPrincipalPhase) come from the mean lunar month: a day whose nearest phase of
 // its kind falls in the month before or after adds that phase, in time order
 // with the rest ("1, 29" in January 2027's last-quarter row: 30 December
 // and 29 January).

@@ -32,7 +32,7 @@ void TForm1::ShowPhaseTimes() {
     // Each row: its icon, its caption and its days carry the same tooltip, so
     // that a short label of one day is easy to point at.
     const struct Row {
-        TMoonPhase phase;
+        TPrincipalPhase phase;
         std::vector<QLabel*> row;
     } rows[] = {
         {mpNewMoon, {newimg, Label5, newmoon}},

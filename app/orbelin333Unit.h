@@ -23,7 +23,7 @@
 
 #include "app/CommandLine.h"
 #include "almanac/AlmanacOptions.h"
-#include "app/MoonPhase.h"
+#include "app/MeanPhase.h"
 #include "app/SettingsPlace.h"
 #include "platform/LineStore.h"
 
@@ -288,7 +288,7 @@ private:
     void ShowPhaseTimes();
     struct {
         int year = 0, month = 0, day = 0, percent = 0;
-        std::array<std::vector<int>, 4> rowDays; // the rows' days, by TMoonPhase
+        std::array<std::vector<int>, 4> rowDays; // the rows' days, by TPrincipalPhase
     } phaseTimesDay_;
     // What ShowPhaseTimes last wrote and for which month, day and zone: a
     // click within the month finds the month's phases again only for a new

@@ -108,7 +108,7 @@ int MeanLunationAt(TDateTime dt) {
 
 } // namespace
 
-long double MoonPhaseJDE(int lunation, TMoonPhase phase) {
+long double MoonPhaseJDE(int lunation, TPrincipalPhase phase) {
     CheckLunation(lunation);
     if (phase > mpLastQuarter)
         throw std::invalid_argument("no phase of the Moon");
@@ -156,25 +156,25 @@ long double MoonPhaseJDE(int lunation, TMoonPhase phase) {
     return jde;
 }
 
-TDateTime CalcMoonPhase(int lunation, TMoonPhase phase) {
+TDateTime CalcMoonPhase(int lunation, TPrincipalPhase phase) {
     return UniversalTime(
         TDynamicalTime{static_cast<TDateTime>(MoonPhaseJDE(lunation, phase) - kJdOfDateTimeZero)});
 }
 
-std::vector<TMoonPhaseInstant> CalcMoonPhases(TDateTime from, TDateTime to) {
+std::vector<TPrincipalPhaseInstant> CalcMoonPhases(TDateTime from, TDateTime to) {
     // The ends are checked first: a NaN compares false with everything and
     // would otherwise pass for an empty interval.
     // A true phase lies within a day of its mean one, a lunation is 29.5 days:
     // one lunation more on either side finds every phase of the interval.
     const int first = MeanLunationAt(from) - 1;
     const int last = MeanLunationAt(to) + 1;
-    std::vector<TMoonPhaseInstant> phases;
+    std::vector<TPrincipalPhaseInstant> phases;
     if (!(to > from))
         return phases;
     for (int n = first; n <= last; ++n) {
         if (n < kMinLunation || n > kMaxLunation)
             continue;
-        for (const TMoonPhase phase : {mpNewMoon, mpFirstQuarter, mpFullMoon, mpLastQuarter}) {
+        for (const TPrincipalPhase phase : {mpNewMoon, mpFirstQuarter, mpFullMoon, mpLastQuarter}) {
             const TDateTime instant = CalcMoonPhase(n, phase);
             if (instant >= from && instant < to)
                 phases.push_back({phase, n, instant});
@@ -183,7 +183,7 @@ std::vector<TMoonPhaseInstant> CalcMoonPhases(TDateTime from, TDateTime to) {
     return phases;
 }
 
-TMoonPhaseInstant CalcNextMoonPhase(TDateTime after, TMoonPhase phase) {
+TPrincipalPhaseInstant CalcNextMoonPhase(TDateTime after, TPrincipalPhase phase) {
     // One lunation before the mean one lies well before the instant; the next
     // two or three lunations hold the answer.
     int n = MeanLunationAt(after) - 1;

@@ -30,15 +30,18 @@
 
 namespace TimeFunc {
 
-enum TMoonPhase : std::uint8_t {
+// The four principal phases, instants of the Moon's motion (1 is the first
+// quarter). The calendar's phase of a day (1 waxing) and the Moon view's
+// mean phase (app/MeanPhase.h) are other measures.
+enum TPrincipalPhase : std::uint8_t {
     mpNewMoon = 0,
     mpFirstQuarter = 1,
     mpFullMoon = 2,
     mpLastQuarter = 3
 };
 
-struct TMoonPhaseInstant {
-    TMoonPhase Phase;
+struct TPrincipalPhaseInstant {
+    TPrincipalPhase Phase;
     int Lunation;      // n, the whole part of the book's k
     TDateTime Instant; // UT: the book's JDE less Delta T, as a date-time
 };
@@ -54,17 +57,17 @@ inline constexpr int kMaxLunation = 12369;
 // uncertainty of Delta T itself comes on top (DeltaT, TimeFunc.h).
 
 // The Julian Ephemeris Day of a phase of lunation n (k = n + phase / 4).
-long double MoonPhaseJDE(int lunation, TMoonPhase phase);
+long double MoonPhaseJDE(int lunation, TPrincipalPhase phase);
 
 // The same instant in UT as a date-time value.
-TDateTime CalcMoonPhase(int lunation, TMoonPhase phase);
+TDateTime CalcMoonPhase(int lunation, TPrincipalPhase phase);
 
 // Every phase with from <= instant < to, in the order of time (which is the
 // order of lunation, then phase). Empty when to <= from; either end outside
 // the range, or no finite number, throws as above, the interval empty or not.
-std::vector<TMoonPhaseInstant> CalcMoonPhases(TDateTime from, TDateTime to);
+std::vector<TPrincipalPhaseInstant> CalcMoonPhases(TDateTime from, TDateTime to);
 
 // The first phase of the kind whose instant lies strictly after the given one.
-TMoonPhaseInstant CalcNextMoonPhase(TDateTime after, TMoonPhase phase);
+TPrincipalPhaseInstant CalcNextMoonPhase(TDateTime after, TPrincipalPhase phase);
 
 } // namespace TimeFunc

@@ -84,7 +84,7 @@ std::array<TLocalEvents, TDayAstro::kTwilightDepths> TDayAstro::Twilight(const T
     return t;
 }
 
-std::vector<TimeFunc::TMoonPhaseInstant> TDayAstro::Phases(const TDay& day) {
+std::vector<TimeFunc::TPrincipalPhaseInstant> TDayAstro::Phases(const TDay& day) {
     return TimeFunc::CalcMoonPhases(day.Ut.Start, day.Ut.End);
 }
 

@@ -71,7 +71,7 @@ public:
     // The Moon's principal phases whose instants fall in the day's stretch of
     // UT, in time order. Throws TimeFunc::E_OutOfAlgorithRange outside the
     // engine's lunations.
-    static std::vector<TimeFunc::TMoonPhaseInstant> Phases(const TDay& day);
+    static std::vector<TimeFunc::TPrincipalPhaseInstant> Phases(const TDay& day);
 
     // The smallest illuminated fraction of 24 hourly samples (0 h .. 23 h) of
     // date's day.

@@ -5,7 +5,7 @@
 //
 // Start-up to the first shown frame and the idle CPU use are measured from
 // outside the process: bench/app/startup.sh and bench/app/idle-cpu.sh.
-#include "app/MoonPhase.h"
+#include "app/MeanPhase.h"
 #include "app/orbelin333Unit.h"
 #include "bench/app/BenchSession.h"
 #include "calendar/NKCal.h"

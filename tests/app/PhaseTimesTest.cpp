@@ -66,7 +66,7 @@ TEST(PhaseTimes, MonthHoldsThePhasesOfItsLocalDates) {
     const struct {
         int year, month;
         double zone;
-        TMoonPhase phase;
+        TPrincipalPhase phase;
         QStringList lines;
     } cases[] = {
         {2026, 12, 1.0, mpNewMoon, {"Nymåne 9 dec 2026 01:52"}},

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const int first = std::atoi(argv[1]);
     const int last = std::atoi(argv[2]);
     for (int n = first; n <= last; ++n)
-        for (const TimeFunc::TMoonPhase phase : {TimeFunc::mpNewMoon, TimeFunc::mpFirstQuarter,
+        for (const TimeFunc::TPrincipalPhase phase : {TimeFunc::mpNewMoon, TimeFunc::mpFirstQuarter,
                                                  TimeFunc::mpFullMoon, TimeFunc::mpLastQuarter})
             std::printf("%d,%d,%.8Lf,%.8f\n", static_cast<int>(phase), n,
                         TimeFunc::MoonPhaseJDE(n, phase),

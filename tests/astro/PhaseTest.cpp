@@ -23,7 +23,7 @@ constexpr long double kJdOfDateTimeZero = 2415018.5L;
 constexpr double kSecond = 1.0 / 86400.0;
 
 struct ReferencePhase {
-    TMoonPhase phase;
+    TPrincipalPhase phase;
     int lunation;
     long double jd; // the table's scale: TT (PyEphem) or UT (astronomy-engine)
 };
@@ -43,7 +43,7 @@ std::vector<ReferencePhase> readPhases(const std::string& file) {
         if (fields.fail() || comma1 != ',' || comma2 != ',' || phase < 0 || phase > 3)
             ADD_FAILURE() << "bad reference line: " << line;
         else
-            rows.push_back({static_cast<TMoonPhase>(phase), lunation, jde});
+            rows.push_back({static_cast<TPrincipalPhase>(phase), lunation, jde});
     }
     return rows;
 }
@@ -61,7 +61,7 @@ std::vector<ReferencePhase> universalPhases() {
 TEST(MoonPhases, ReproduceTheWorkedExamples) {
     const struct {
         int lunation;
-        TMoonPhase phase;
+        TPrincipalPhase phase;
         long double jde;
         const char* source;
     } cases[] = {
@@ -116,7 +116,7 @@ TEST(MoonPhases, IntervalHoldsEveryPhaseOnceInTheOrderOfTime) {
     ASSERT_FALSE(rows.empty());
     const TDateTime from = static_cast<TDateTime>(rows.front().jd - kJdOfDateTimeZero) - 0.5;
     const TDateTime to = static_cast<TDateTime>(rows.back().jd - kJdOfDateTimeZero) + 0.5;
-    const std::vector<TMoonPhaseInstant> found = CalcMoonPhases(from, to);
+    const std::vector<TPrincipalPhaseInstant> found = CalcMoonPhases(from, to);
     ASSERT_EQ(found.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(found[i].Phase, rows[i].phase) << i;
@@ -149,7 +149,7 @@ TEST(MoonPhases, NextPhaseLiesStrictlyAfterTheInstant) {
     for (const ReferencePhase& r : rows) {
         // Two minutes before the reference's instant lies before ours too.
         const TDateTime before = static_cast<TDateTime>(r.jd - kJdOfDateTimeZero) - 120 * kSecond;
-        const TMoonPhaseInstant next = CalcNextMoonPhase(before, r.phase);
+        const TPrincipalPhaseInstant next = CalcNextMoonPhase(before, r.phase);
         ASSERT_EQ(next.Phase, r.phase);
         ASSERT_EQ(next.Lunation, r.lunation) << "phase " << int(r.phase);
         // At the instant itself the search goes on to the next lunation.
@@ -164,7 +164,7 @@ TEST(MoonPhases, RefuseWhatLiesOutsideTheirRange) {
     EXPECT_THROW(MoonPhaseJDE(kMinLunation - 1, mpNewMoon), E_OutOfAlgorithRange);
     EXPECT_NO_THROW(MoonPhaseJDE(kMaxLunation, mpLastQuarter));
     EXPECT_NO_THROW(MoonPhaseJDE(kMinLunation, mpNewMoon));
-    EXPECT_THROW(MoonPhaseJDE(0, static_cast<TMoonPhase>(4)), std::invalid_argument);
+    EXPECT_THROW(MoonPhaseJDE(0, static_cast<TPrincipalPhase>(4)), std::invalid_argument);
     EXPECT_THROW(CalcNextMoonPhase(nan, mpNewMoon), E_OutOfAlgorithRange);
     EXPECT_THROW(CalcNextMoonPhase(inf, mpNewMoon), E_OutOfAlgorithRange);
     // Either end no finite number or outside the range, the interval empty or not.

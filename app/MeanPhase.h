@@ -55,7 +55,7 @@ std::optional<bool> FishingMark(int e, bool waxing);
 // The month's four phase-date texts and fishing marks.
 struct MonthPhases {
     QString newmoon, firstq, fullmoon, lastq;
-    // The days of each text, in the order of TimeFunc::TMoonPhase: new moon,
+    // The days of each text, in the order of TimeFunc::TPrincipalPhase: new moon,
     // first quarter, full moon, last quarter.
     std::array<std::vector<int>, 4> phaseDays;
     // marks[d] for day d = 1 .. days; index 0 unused.

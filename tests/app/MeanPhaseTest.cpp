@@ -1,4 +1,4 @@
-#include "app/MoonPhase.h"
+#include "app/MeanPhase.h"
 
 #include <QStringList>
 
