@@ -135,7 +135,7 @@ void ComputeMoonPosition(TBodyPosition& p, TDynamicalTime td) {
 
 void MoonPosition(TBodyPosition& p, TDynamicalTime td) {
     if (const TBodyPosition* known = recentMoon.Find(td.Value)) {
-        TRecentPositions::CopyPlace(p, *known);
+        CopyPlace(p, *known);
         return;
     }
     ComputeMoonPosition(p, td);

@@ -8,6 +8,7 @@
 #include "astro/Constants.h"
 #include "astro/MeeusTables.h"
 #include "astro/PeriodicTerms.h"
+#include "astro/Recent.h"
 #include "astro/TimeFunc.h"
 
 namespace TimeFunc {
@@ -61,24 +62,9 @@ TNutation ComputeNutation(TDateTime dt) { // dt in TD
 // instants (0, 12 and 24 h of each UT day, the nutation in right ascension at
 // noon): the last instants' nutations are kept, per thread, and given again.
 TNutation Nutation(TDynamicalTime td) {
-    const TDateTime dt = td.Value;
-    constexpr int kKept = 16;
-    struct TKept {
-        TDateTime Instant[kKept];
-        TNutation Value[kKept];
-        bool Used[kKept] = {};
-        int Next = 0;
-    };
-    thread_local TKept kept;
-    for (int i = 0; i < kKept; ++i)
-        if (kept.Used[i] && kept.Instant[i] == dt) return kept.Value[i];
-    const TNutation n = ComputeNutation(dt);
-    const int slot = kept.Next;
-    kept.Instant[slot] = dt;
-    kept.Value[slot] = n;
-    kept.Used[slot] = true;
-    kept.Next = (slot + 1) % kKept;
-    return n;
+    thread_local TRecent<TDateTime, TNutation, 16> kept;
+    if (const TNutation* known = kept.Find(td.Value)) return *known;
+    return kept.Put(td.Value, ComputeNutation(td.Value));
 }
 
 TNutation Nutation(TDateTime dt) {

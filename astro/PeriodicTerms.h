@@ -12,6 +12,7 @@
 #pragma once
 
 #include "astro/MyMath.h"
+#include "astro/Recent.h"
 #include "astro/TimeFunc.h"
 
 #include <cmath>
@@ -85,35 +86,18 @@ struct TMultiples {
 }
 
 // The last positions of one body computed on a thread, by instant: the event
-// search, the illumination and the distances ask for the same instants (the
-// samples at 0, 6, 12, 18 and 24 h, the day's noon). A position given again
-// is the very one computed; Parallax, which only Topocentric writes, stays the
-// caller's.
-struct TRecentPositions {
-    static constexpr int kKept = 8;
-    TDateTime Instant[kKept] = {};
-    TBodyPosition Position[kKept] = {};
-    int Count = 0;
-    int Next = 0;
+// searches, the illumination and the distances ask for the same instants (the
+// samples at 0, 6, 12, 18 and 24 h, the day's noon).
+using TRecentPositions = TRecent<TDateTime, TBodyPosition, 8>;
 
-    const TBodyPosition* Find(TDateTime dt) const {
-        for (int i = 0; i < Count; ++i)
-            if (Instant[i] == dt) return &Position[i];
-        return nullptr;
-    }
-    void Put(TDateTime dt, const TBodyPosition& p) {
-        Instant[Next] = dt;
-        Position[Next] = p;
-        Next = (Next + 1) % kKept;
-        if (Count < kKept) ++Count;
-    }
-    static void CopyPlace(TBodyPosition& to, const TBodyPosition& from) {
-        to.EclipticLongitude = from.EclipticLongitude;
-        to.EclipticLatitude = from.EclipticLatitude;
-        to.Distance = from.Distance;
-        to.RightAscension = from.RightAscension;
-        to.Declination = from.Declination;
-    }
-};
+// A kept position given again: the very one computed, but for Parallax, which
+// only Topocentric writes and which stays the caller's.
+inline void CopyPlace(TBodyPosition& to, const TBodyPosition& from) {
+    to.EclipticLongitude = from.EclipticLongitude;
+    to.EclipticLatitude = from.EclipticLatitude;
+    to.Distance = from.Distance;
+    to.RightAscension = from.RightAscension;
+    to.Declination = from.Declination;
+}
 
 } // namespace TimeFunc::detail

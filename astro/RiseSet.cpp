@@ -16,11 +16,13 @@
 #include "astro/Constants.h"
 #include "astro/EventSearch.h"
 #include "astro/PeriodicTerms.h"
+#include "astro/Recent.h"
 #include "astro/TimeFunc.h"
 
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace TimeFunc {
@@ -80,6 +82,31 @@ long double DayFraction(long double m) {
     const MyMath::TSinCos<long double> h = SinCosD(hourAngle);
     const long double altitude = ArcSinD(phi.Sin * d.Sin + phi.Cos * d.Cos * h.Cos);
     return (altitude - day.H0) / (360.0L * d.Cos * phi.Cos * h.Sin);
+}
+
+// The day and place of CalcRiseSetTransit's last operation of a body, and the
+// events found for them.
+struct TPlaceDay {
+    TDateTime Day = 0;
+    long double Latitude = 0, Longitude = 0;
+    friend bool operator==(const TPlaceDay&, const TPlaceDay&) = default;
+};
+struct TDaySearches {
+    std::vector<TBodyEvent> Day0;   // [d0, d0 + 1)
+    std::vector<TBodyEvent> Around; // [d0 - 1, d0 + 2), once needed
+    bool Wide = false;              // Around is found
+};
+
+// Of the events of a kind, the instant nearest to noon (the first of two as
+// near); none without such an event.
+std::optional<long double> NearestTo(long double noon, TEventKind kind,
+                                     const std::vector<TBodyEvent>& events) {
+    std::optional<long double> best;
+    for (const TBodyEvent& e : events) {
+        if (e.Kind != kind) continue;
+        if (!best || std::fabs(e.Instant - noon) < std::fabs(*best - noon)) best = e.Instant;
+    }
+    return best;
 }
 
 // Repeats the correction of one fraction; clears `inRange` when the fraction
@@ -180,61 +207,34 @@ TDateTime CalcRiseSetTransit(bool isSun, int event, TDateTime date, long double 
     // one inside at most. So the day alone is searched first, and the three
     // days only when the day lacks the kind asked. The three operations of one
     // body for one day and place share the searches.
-    struct TLastSearch {
-        bool Valid = false;
-        bool Wide = false;
-        TDateTime Day = 0;
-        long double Latitude = 0, Longitude = 0;
-        std::vector<TBodyEvent> Day0;   // [d0, d0 + 1)
-        std::vector<TBodyEvent> Around; // [d0 - 1, d0 + 2), when needed
-    };
-    thread_local TLastSearch last[2];
-    TLastSearch& memo = last[isSun ? 1 : 0];
+    thread_local TRecent<TPlaceDay, TDaySearches, 1> kept[2];
+    TRecent<TPlaceDay, TDaySearches, 1>& last = kept[isSun ? 1 : 0];
     const TBody body = isSun ? TBody::Sun : TBody::Moon;
-    if (!memo.Valid || memo.Day != d0 || memo.Latitude != latitude ||
-        memo.Longitude != longitude) {
-        memo.Day0 = FindEvents(body, d0, d0 + 1.0, latitude, longitude);
-        memo.Around.clear();
-        memo.Valid = true;
-        memo.Wide = false;
-        memo.Day = d0;
-        memo.Latitude = latitude;
-        memo.Longitude = longitude;
-    }
+    const TPlaceDay key{d0, latitude, longitude};
+    TDaySearches* found = last.Find(key);
+    if (found == nullptr)
+        found = &last.Put(key, {FindEvents(body, d0, d0 + 1.0, latitude, longitude), {}, false});
+    TDaySearches& day = *found;
     const long double noon = static_cast<long double>(d0) + 0.5L;
-    const auto nearest = [&](TEventKind kind, bool& found) {
-        const auto pick = [&](const std::vector<TBodyEvent>& events) {
-            long double best = 0;
-            found = false;
-            for (const TBodyEvent& e : events) {
-                if (e.Kind != kind) continue;
-                if (!found || std::fabs(e.Instant - noon) < std::fabs(best - noon))
-                    best = e.Instant;
-                found = true;
-            }
-            return best;
-        };
-        const long double own = pick(memo.Day0);
-        if (found) return own;
-        if (!memo.Wide) {
-            memo.Around = FindEvents(body, d0 - 1.0, d0 + 2.0, latitude, longitude);
-            memo.Wide = true;
+    const auto nearest = [&](TEventKind kind) {
+        if (const std::optional<long double> own = NearestTo(noon, kind, day.Day0)) return own;
+        if (!day.Wide) {
+            day.Around = FindEvents(body, d0 - 1.0, d0 + 2.0, latitude, longitude);
+            day.Wide = true;
         }
-        return pick(memo.Around);
+        return NearestTo(noon, kind, day.Around);
     };
-    bool hasTransit = false;
-    const long double transit = nearest(TEventKind::Transit, hasTransit);
-    const TDateTime transitOrDay = hasTransit ? static_cast<TDateTime>(transit) : d0;
+    const std::optional<long double> transit = nearest(TEventKind::Transit);
+    const TDateTime transitOrDay = transit ? static_cast<TDateTime>(*transit) : d0;
     if (event == 2) return transitOrDay;
 
-    const bool crosses = std::any_of(memo.Day0.begin(), memo.Day0.end(), [](const TBodyEvent& e) {
+    const bool crosses = std::any_of(day.Day0.begin(), day.Day0.end(), [](const TBodyEvent& e) {
         return e.Kind != TEventKind::Transit;
     });
     if (!crosses) return transitOrDay;
-    bool found = false;
-    const long double instant =
-        nearest(event == 0 ? TEventKind::Rise : TEventKind::Set, found);
-    return found ? static_cast<TDateTime>(instant) : transitOrDay;
+    const std::optional<long double> instant =
+        nearest(event == 0 ? TEventKind::Rise : TEventKind::Set);
+    return instant ? static_cast<TDateTime>(*instant) : transitOrDay;
 }
 
 TDateTime CalcSunRise(TDateTime date, long double latitude, long double longitude) {

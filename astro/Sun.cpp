@@ -55,7 +55,7 @@ void ComputeSunPosition(TBodyPosition& p, TDynamicalTime td) {
 void SunPosition(TBodyPosition& p, TDynamicalTime td) {
     thread_local TRecentPositions recent;
     if (const TBodyPosition* known = recent.Find(td.Value)) {
-        TRecentPositions::CopyPlace(p, *known);
+        CopyPlace(p, *known);
         return;
     }
     ComputeSunPosition(p, td);

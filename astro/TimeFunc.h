@@ -27,6 +27,29 @@
 //     library's sin, cos, asin and acos, whose last bits lie far below a
 //     millisecond of any body's motion; MyMath::Tan, kept for callers, is the
 //     C library's quotient.
+//
+// Kept values. Where a value is kept for speed it is kept under the exact key
+// it was computed for, in one of two stores: the last N values by key
+// (TimeFunc::TRecent, astro/Recent.h) or an event search's sampled days. A
+// kept value is given again only for a key equal to its own, and it is what
+// the same code computed from the same arguments (no contraction, one
+// rounding mode throughout), so keeping never changes a result; a thread
+// keeps its own. What is kept where:
+//   - Nutation: the last 16 instants (the Sun's and the Moon's positions and
+//     a search's sidereal time ask at the same ones);
+//   - SunPosition, MoonPosition: the last 8 instants of each body (the
+//     searches sample the same instants, the twilight searches the Sun's;
+//     CalcMoonDistance reads the Moon's);
+//   - CalcRiseSetTransit: the last day and place of each body with its events
+//     (a body's rise, set and transit of a day share one search);
+//   - TEventSearch: each object the samples of the UT days it met, at most
+//     64, by day (they do not depend on the place); FindEvents one object per
+//     body;
+//   - the calendar's day (calendar/DayAstro.h): its five searches, the events
+//     of the last 4 stretches of UT for its place, and the smallest hourly
+//     illumination of the last 8 days.
+// Each store pays for itself in bench_astro or bench_calendar: taken away, a
+// place-day or a calendar click takes longer.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 
 #include "astro/EventSearch.h"
 #include "astro/Phases.h"
+#include "astro/Recent.h"
 #include "astro/TimeFunc.h"
 #include "calendar/DayEvents.h"
 
@@ -102,8 +103,8 @@ private:
     TimeFunc::TEventSearch moonSearch_{TimeFunc::TBody::Moon};
     TimeFunc::TEventSearch sunSearch_{TimeFunc::TBody::Sun};
     std::array<TimeFunc::TEventSearch, kTwilightDepths> twilightSearch_;
-    TRecentDays<TIntervalEvents, 4, TIntervalKey> recentIntervals_;
-    TRecentDays<long double, kRecentDays> recentMinIllumination_;
+    TimeFunc::TRecent<TIntervalKey, TIntervalEvents, 4> recentIntervals_;
+    TimeFunc::TRecent<double, long double, kRecentDays> recentMinIllumination_;
     int riseSetDaysDropped_ = 0;
 };
 

@@ -1,5 +1,4 @@
-// The rises, sets and transits of one body on one local day, and the small
-// store of recent values the calendar keeps.
+// The rises, sets and transits of one body on one local day.
 //
 // A local day [D 00:00, D+1 00:00) in a zone `offset` days east of Greenwich
 // is the stretch of UT [D - offset, D + 1 - offset); the engine's search gives
@@ -9,8 +8,6 @@
 #include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
-#include <array>
-#include <cstddef>
 #include <vector>
 
 namespace NKDayEvents {
@@ -96,35 +93,5 @@ TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, d
 // positive, the time of day) as a continuous instant: days since 1899-12-30
 // 00:00 counted forward throughout.
 long double ContinuousInstant(TDateTime dt);
-
-// The values of the last N keys asked for; a new key replaces the oldest.
-template <class TValue, std::size_t N, class TKey = double>
-class TRecentDays {
-public:
-    const TValue* Find(const TKey& day) const {
-        for (std::size_t i = 0; i < count_; ++i)
-            if (days_[i] == day)
-                return &values_[i];
-        return nullptr;
-    }
-    TValue* Find(const TKey& day) {
-        return const_cast<TValue*>(static_cast<const TRecentDays&>(*this).Find(day));
-    }
-    TValue& Put(const TKey& day, const TValue& value) {
-        const std::size_t i = next_;
-        days_[i] = day;
-        values_[i] = value;
-        next_ = (next_ + 1) % N;
-        if (count_ < N)
-            ++count_;
-        return values_[i];
-    }
-    void Clear() { count_ = next_ = 0; }
-
-private:
-    std::array<TKey, N> days_{};
-    std::array<TValue, N> values_{};
-    std::size_t count_ = 0, next_ = 0;
-};
 
 } // namespace NKDayEvents
