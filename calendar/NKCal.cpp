@@ -4,7 +4,6 @@
 
 #include "platform/Platform.h"
 
-#include <QDataStream>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -18,52 +17,6 @@ namespace {
 TDateTime Now() { return platform::services().clock->Now(); }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// TCalendarColors
-
-TCalendarColors TCalendarColors::DefaultBackground() {
-    TCalendarColors c;
-    c.SetHeaders(clBtnFace);
-    c.SetHoliday(clWindow);
-    c.SetMarked(clAqua);
-    c.SetSelected(clHighlight);
-    c.SetStandard(clWindow);
-    c.SetToday(clWindow);
-    c.SetWeekend(clWindow);
-    return c;
-}
-
-TCalendarColors TCalendarColors::DefaultText() {
-    TCalendarColors c;
-    c.SetHeaders(clBtnText);
-    c.SetHoliday(clRed);
-    c.SetMarked(clWindowText);
-    c.SetSelected(clHighlightText);
-    c.SetStandard(clWindowText);
-    c.SetToday(clBlue);
-    c.SetWeekend(clMaroon);
-    return c;
-}
-
-QDataStream& operator<<(QDataStream& s, const TCalendarColors& c) {
-    return s << c.Headers() << c.Holiday() << c.Marked() << c.Selected() << c.Standard()
-             << c.Today() << c.Weekend();
-}
-
-QDataStream& operator>>(QDataStream& s, TCalendarColors& c) {
-    TColor v[7] = {};
-    for (TColor& x : v)
-        s >> x;
-    c.SetHeaders(v[0]);
-    c.SetHoliday(v[1]);
-    c.SetMarked(v[2]);
-    c.SetSelected(v[3]);
-    c.SetStandard(v[4]);
-    c.SetToday(v[5]);
-    c.SetWeekend(v[6]);
-    return s;
-}
 
 // ---------------------------------------------------------------------------
 // Creation
@@ -531,16 +484,15 @@ void TNKCalendar::DrawCell(int col, int row, const QRect& rect, platform::TGridD
 bool TNKCalendar::SelectCell(int col, int row) {
     if (!Updating_ && CalendarOptions_.Contains(coReadOnly))
         return false;
-    if (GetCellText(col, row).isEmpty())
+    const bool blank = row == 0 ? GetCellText(col, row).isEmpty() : DayAtCell(col, row) == 0;
+    if (blank)
         return false;
     return TCustomGrid::SelectCell(col, row);
 }
 
 void TNKCalendar::Click() {
     TCustomGrid::Click(); // the owner's OnClick, while Day still holds the previous day
-    bool ok = false;
-    const int day = GetCellText(Col(), Row()).toInt(&ok);
-    if (ok)
+    if (const int day = DayAtCell(Col(), Row()); day > 0)
         SetDatePart(3, day);
 }
 

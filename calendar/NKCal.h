@@ -21,6 +21,7 @@
 
 #include "astro/TimeFunc.h"
 #include "calendar/DayAstro.h"
+#include "calendar/CalendarColors.h"
 #include "calendar/DayEvents.h"
 #include "calendar/Holidays.h"
 #include "calendar/NKUtils.h"
@@ -33,16 +34,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QDataStream;
-
-using platform::TColor;
-using platform::clAqua, platform::clBlack, platform::clBlue, platform::clBtnFace,
-    platform::clBtnText, platform::clFuchsia, platform::clGray, platform::clGreen,
-    platform::clHighlight, platform::clHighlightText, platform::clLime, platform::clMaroon,
-    platform::clNavy, platform::clOlive, platform::clPurple, platform::clRed, platform::clSilver,
-    platform::clTeal, platform::clWhite, platform::clWindow, platform::clWindowText,
-    platform::clYellow;
 
 enum TDayOfWeek : std::uint8_t {
     dowSunday = 0,
@@ -71,42 +62,6 @@ enum TCalendarOption : std::uint8_t {
     coUseCurrentDate,      // the date is still the one taken from the clock
 };
 using TCalendarOptions = platform::TSet<TCalendarOption>;
-
-// Seven colours, one per kind of cell. The calendar owns one set for cell
-// backgrounds and one for cell text.
-class TCalendarColors {
-public:
-    TColor Headers() const { return headers_; }
-    void SetHeaders(TColor c) { headers_ = c; }
-    TColor Holiday() const { return holiday_; }
-    void SetHoliday(TColor c) { holiday_ = c; }
-    TColor Marked() const { return marked_; }
-    void SetMarked(TColor c) { marked_ = c; }
-    TColor Selected() const { return selected_; }
-    void SetSelected(TColor c) { selected_ = c; }
-    TColor Standard() const { return standard_; }
-    void SetStandard(TColor c) { standard_ = c; }
-    TColor Today() const { return today_; }
-    void SetToday(TColor c) { today_ = c; }
-    TColor Weekend() const { return weekend_; }
-    void SetWeekend(TColor c) { weekend_ = c; }
-
-    // Copies the seven values of another set.
-    void Assign(const TCalendarColors& other) { *this = other; }
-    friend bool operator==(const TCalendarColors&, const TCalendarColors&) = default;
-
-    // The calendar's defaults for cell backgrounds and for cell text.
-    static TCalendarColors DefaultBackground();
-    static TCalendarColors DefaultText();
-
-private:
-    TColor headers_ = 0, holiday_ = 0, marked_ = 0, selected_ = 0, standard_ = 0, today_ = 0,
-           weekend_ = 0;
-};
-
-// Streams the seven values in their published order.
-QDataStream& operator<<(QDataStream& s, const TCalendarColors& c);
-QDataStream& operator>>(QDataStream& s, TCalendarColors& c);
 
 // A cell of the month grid: column 0..6, row 0 the header, rows 1..6 the weeks.
 struct TGridCell {
@@ -310,6 +265,11 @@ public:
     static constexpr int DayOfCell(int col, int row, int firstDayOffset) {
         return col + firstDayOffset + (row - 1) * 7;
     }
+    // The day of the month a cell stands for: 0 for the header row and for the
+    // blank cells before day 1 and after the last day.
+    int DayAtCell(int col, int row) const;
+    // The weekday a column shows, from StartOfWeek.
+    TDayOfWeek WeekdayOfColumn(int col) const;
     QString GetCellText(int col, int row) const;
     // Every decision of DrawCell for one cell, as it would be painted now.
     TCellLook CellLook(int col, int row) const;
