@@ -45,9 +45,9 @@ TDayAstro::TDay TDayAstro::Compute(TDateTime localClock, const TZone& zone) {
     const long double cur = MinIlluminationOf(d.Day);
     const long double next = MinIlluminationOf(d.Day + 1);
     if (prev > cur)
-        d.MoonPhase = next > cur ? 0 : 3;
+        d.MoonPhase = next > cur ? dpNewMoonDay : dpWaning;
     else
-        d.MoonPhase = next >= cur ? 1 : 2;
+        d.MoonPhase = next >= cur ? dpWaxing : dpFullMoonDay;
     const TIntervalEvents& e = EventsOf(d.Ut);
     d.Moon = LocalDayEvents(e.Moon, d.Day, zone, d.Ut);
     d.MoonIllumination = CalcMoonIllumination(d.Ut.Start);

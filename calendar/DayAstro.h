@@ -30,6 +30,18 @@
 
 namespace NKDayEvents {
 
+// The phase of a day as the calendar gives it, from the smallest hourly
+// illuminated fractions of the day and its neighbours: the one day around
+// each new moon and each full moon, and the days between. (The engine's
+// principal phases, TimeFunc::TPrincipalPhase, are instants; 1 is the first
+// quarter there.)
+enum TDayPhase : std::uint8_t {
+    dpNewMoonDay = 0,
+    dpWaxing = 1,
+    dpFullMoonDay = 2,
+    dpWaning = 3,
+};
+
 class TDayAstro {
 public:
     using TDateTime = TimeFunc::TDateTime;
@@ -47,7 +59,7 @@ public:
         long double MoonDistance = 0;     // km
         long double SunDistance = 0;      // km
         long double MoonIllumination = 0; // 0..1, at 00:00 of the local day
-        std::uint8_t MoonPhase = 0;       // 0 new-moon day, 1 waxing, 2 full-moon day, 3 waning
+        std::uint8_t MoonPhase = 0;       // a TDayPhase
         TLocalEvents Moon, Sun;           // each event read in the offset in force at it
     };
 

@@ -177,7 +177,7 @@ public:
     long double MoonDistance() const { return MoonDistance_; }
     // 0..1, at 00:00 of the local day
     long double MoonIllumination() const { return MoonIllumination_; }
-    std::uint8_t MoonPhase() const { return MoonPhase_; } // 0 new, 1 waxing, 2 full, 3 waning
+    std::uint8_t MoonPhase() const { return MoonPhase_; } // a NKDayEvents::TDayPhase
     // The first rise, set and transit of the local day.
     TDateTime MoonRise() const { return MoonEvents_.Rise; }
     TDateTime MoonSet() const { return MoonEvents_.Set; }
