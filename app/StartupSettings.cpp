@@ -10,6 +10,7 @@
 #include "platform/ProgramStart.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -18,6 +19,40 @@ TForm1* Form1 = nullptr;
 
 namespace {
 void message(const QString& text) { platform::services().messageBox->Show(text); }
+
+// The settings file replaces the built-in lines; any line it lacks or holds
+// damaged takes its built-in value later, in the repair. Temporary files that
+// a save killed before its rename left beside the file go first. Until a
+// first save, the desktop's place reads the home directory's file. Returns
+// whether it showed a message.
+bool LoadStartupLines(platform::LineStore& store, const orbelin::SettingsPlace& place) {
+    platform::LineStore::RemoveStaleTemporaries(place.file);
+    store.SetLines(orbelin::BuiltInSettings());
+    if (std::optional<QStringList> handedOver = orbelin::restart::TakeHandedOverSettings()) {
+        // A copy started by the 4-hour restart goes on with the lines the old
+        // copy held, saved or not; the file is not read.
+        store.SetLines(*handedOver);
+    } else {
+        // No file at all is a first start, no error: it says where the
+        // program begins. A file that is there but cannot be read is one.
+        const QFileInfo file(place.FileToRead());
+        if (!file.exists() && !file.isSymLink()) {
+            message(QCoreApplication::translate(
+                "TForm1", "Inga sparade inställningar hittades. Orbelin börjar på 30° N 18° Ö; "
+                          "välj plats och tryck Spara ändringar."));
+            return true;
+        }
+        try {
+            store.LoadFromFile(place.FileToRead());
+        } catch (const platform::LineStoreError&) {
+            message(QCoreApplication::translate("TForm1",
+                                                "Ett fel uppstod när inställningarna lästes"));
+            store.SetLines(orbelin::BuiltInSettings());
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 TForm1::TForm1(QWidget* parent, const orbelin::cli::Options& options)
@@ -42,35 +77,10 @@ void TForm1::FormCreate() {
     startupDone = 0;
     startMinimizedPending = 0;
 
-    // 2. The settings file replaces the built-in lines; any line it lacks or
-    //    holds damaged takes its built-in value. Temporary files that a save
-    //    killed before its rename left beside the file go first. Until a
-    //    first save, the desktop's place reads the home directory's file.
-    platform::LineStore::RemoveStaleTemporaries(settingsPlace.file);
-    Memospara.SetLines(orbelin::BuiltInSettings());
-    if (std::optional<QStringList> handedOver = orbelin::restart::TakeHandedOverSettings()) {
-        // A copy started by the 4-hour restart goes on with the lines the old
-        // copy held, saved or not; the file is not read.
-        Memospara.SetLines(*handedOver);
-    } else {
-        // No file at all is a first start, no error: it says where the
-        // program begins. A file that is there but cannot be read is one.
-        const QFileInfo file(settingsPlace.FileToRead());
-        if (!file.exists() && !file.isSymLink()) {
-            message(tr("Inga sparade inställningar hittades. Orbelin börjar på 30° N 18° Ö; "
-                       "välj plats och tryck Spara ändringar."));
-            // The box closed before the window showed, and took the focus with it.
-            activateWhenShown_ = true;
-        } else {
-            try {
-                Memospara.LoadFromFile(settingsPlace.FileToRead());
-            } catch (const platform::LineStoreError&) {
-                message(tr("Ett fel uppstod när inställningarna lästes"));
-                Memospara.SetLines(orbelin::BuiltInSettings());
-                activateWhenShown_ = true;
-            }
-        }
-    }
+    // 2. The lines to start from. A message box shown on the way closed before
+    //    the window showed, and took the focus with it.
+    if (LoadStartupLines(Memospara, settingsPlace))
+        activateWhenShown_ = true;
     QStringList lines = Memospara.Lines();
     const orbelin::StartupValues v = orbelin::RepairSettings(lines);
     Memospara.SetLines(lines);
