@@ -39,6 +39,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -140,13 +141,20 @@ public:
     TState StateAt(TDateTime t);
 
 private:
-    // The state (as TState) and its rates, per day, in double for the search.
-    struct TMotion {
-        double H, D, T;
-        double HRate, DRate, TRate;
+    // The UT days whose samples may serve an instant: outside them the
+    // nearest one's curves are carried on.
+    struct TDayRange {
+        double First, Last;
     };
-    TMotion MotionAt(double t);
-    TMotion ValueAt(double t); // the state alone, rates left 0
+    static constexpr TDayRange kAllDays{-std::numeric_limits<double>::infinity(),
+                                        std::numeric_limits<double>::infinity()};
+    static constexpr TDayRange kNoDays{std::numeric_limits<double>::infinity(),
+                                       -std::numeric_limits<double>::infinity()};
+    struct TMotion; // the state in double with its rates (EventSearch.cpp)
+    class TPass;    // one search of an interval at one place (EventSearch.cpp)
+    // The state at t from the samples of the UT day nearest t within `days`;
+    // a day sampled anew may thin the store, but never of the days in `keep`.
+    TMotion MotionAt(double t, const TDayRange& days, const TDayRange& keep, bool withRates);
 
     struct TDaySamples {
         long double Sidereal[5];      // sidereal time less right ascension, as computed
@@ -156,7 +164,7 @@ private:
         // The curves through them: hour angle base, declination, threshold.
         double Coefficients[3][5];
     };
-    const TDaySamples& Samples(double day);
+    const TDaySamples& Samples(double day, const TDayRange& keep);
     TState Exact(TDateTime t) const;
 
     TBody body_;
@@ -169,12 +177,7 @@ private:
     double lastDay_ = 0;
     const TDaySamples* last_ = nullptr;
     int daysSampled_ = 0;
-    // Within Events: the UT days the interval touches, to which StateAt keeps.
-    bool clamped_ = false;
-    double clampFirst_ = 0, clampLast_ = 0;
-    // Within Events: the UT days of the piece being searched, which the store
-    // keeps while it is thinned.
-    double pieceFirst_ = 0, pieceLast_ = -1;
+    // One piece of Events: the search of an interval the store holds.
     std::vector<TBodyEvent> PieceEvents(TDateTime start, TDateTime end, long double latitude,
                                         long double longitude);
 };
