@@ -139,6 +139,82 @@ bool writeAll(int fd, const QByteArray& bytes, int& error) {
     return true;
 }
 
+// The bytes a save of lines writes to name. Never what the next start would
+// refuse to read, counted as the read counts (a line holding a line end of
+// its own reads as two).
+QByteArray savedBytes(const QStringList& lines, const std::string& name) {
+    if (lines.size() > LineStore::kMaxLines)
+        fail("too many lines for", name);
+    const QByteArray bytes = LineStore::JoinLines(lines);
+    if (bytes.size() > LineStore::kMaxFileSize)
+        fail("too large for", name);
+    if (LineStore::CountLines(bytes) > LineStore::kMaxLines)
+        fail("too many lines for", name);
+    return bytes;
+}
+
+std::string temporaryName(const std::string& base) {
+    return "." + base + kTemporaryMark + temporarySuffix().toStdString();
+}
+
+// Opens the file a save writes, in the folder dir of the saved file base
+// (name for the messages). Where the file system allows, the file has no
+// name while it is written and gets one only for the rename: a save killed on
+// the way leaves nothing behind. Elsewhere it is made under its temporary
+// name, given in temporary, and named is set. (Naming it takes its entry
+// under /proc, or a privilege.)
+int openTemporary(int dir, const std::string& base, const std::string& name,
+                  std::string& temporary, bool& named) {
+    int fd = -1;
+    if (::access("/proc/self/fd", F_OK) == 0 || ::geteuid() == 0) {
+        fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            fail("cannot write", name, errno);
+    }
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(base);
+        fd = ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0666);
+        if (fd < 0 && errno != EEXIST)
+            fail("cannot write", name, errno);
+        named = fd >= 0;
+    }
+    if (fd < 0)
+        fail("cannot write", name, EEXIST);
+    return fd;
+}
+
+// The replaced file's group and permissions carry over to the new one (its
+// owner too where the program may give it, as root); a new file keeps the
+// umask's. A group that cannot be kept takes its permissions with it, so that
+// the lines reach no group they did not reach before. False, with errno, when
+// the permissions cannot be set.
+bool carryAccess(int fd, const struct stat& replaced) {
+    mode_t mode = replaced.st_mode & 07777;
+    const uid_t owner = ::geteuid() == 0 ? replaced.st_uid : static_cast<uid_t>(-1);
+    if (::fchown(fd, owner, replaced.st_gid) != 0)
+        mode &= ~static_cast<mode_t>(S_ISGID | S_IRWXG);
+    return ::fchmod(fd, mode) == 0;
+}
+
+// Gives the finished, unnamed file fd a temporary name in dir and returns
+// it. Linking by the file's entry under /proc needs no privilege; by the
+// descriptor itself it needs one, but no /proc.
+std::string nameTemporary(int fd, int dir, const std::string& base, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = temporaryName(base);
+        bool named = ::linkat(AT_FDCWD, self.c_str(), dir, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!named && errno == ENOENT)
+            named = ::linkat(fd, "", dir, temporary.c_str(), AT_EMPTY_PATH) == 0;
+        if (named)
+            return temporary;
+        if (errno != EEXIST)
+            fail("cannot write", name, errno);
+    }
+    fail("cannot write", name, EEXIST);
+}
+
 } // namespace
 
 QString LineStore::Line(int index) const {
@@ -249,15 +325,7 @@ void LineStore::LoadFromFile(const QString& path) {
 
 void LineStore::SaveToFile(const QString& path) const {
     const std::string name = native(path);
-    // Never write what the next start would refuse to read, counted as the
-    // read counts (a line holding a line end of its own reads as two).
-    if (lines_.size() > kMaxLines)
-        fail("too many lines for", name);
-    const QByteArray bytes = JoinLines(lines_);
-    if (bytes.size() > kMaxFileSize)
-        fail("too large for", name);
-    if (CountLines(bytes) > kMaxLines)
-        fail("too many lines for", name);
+    const QByteArray bytes = savedBytes(lines_, name);
 
     int error = 0;
     const std::optional<SaveTarget> target = saveTarget(name, error);
@@ -275,69 +343,23 @@ void LineStore::SaveToFile(const QString& path) const {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         fail("cannot write", name, errno);
-    const auto temporaryName = [&base = base] {
-        return "." + base + kTemporaryMark + temporarySuffix().toStdString();
-    };
-    // Where the file system allows, the file has no name while it is written
-    // and gets one only for the rename: a save killed on the way leaves
-    // nothing behind. Elsewhere it is made under its temporary name.
-    // (Naming it takes its entry under /proc, or a privilege.)
     std::string temporary;
     bool named = false;
-    int fd = -1;
-    if (::access("/proc/self/fd", F_OK) == 0 || ::geteuid() == 0) {
-        fd = ::openat(dir.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            fail("cannot write", name, errno);
-    }
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName();
-        fd = ::openat(dir.get(), temporary.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            fail("cannot write", name, errno);
-        named = fd >= 0;
-    }
-    if (fd < 0)
-        fail("cannot write", name, EEXIST);
-    Descriptor file(fd);
+    Descriptor file(openTemporary(dir.get(), base, name, temporary, named));
     const auto discard = [&](const char* what, int err) {
         if (named)
             ::unlinkat(dir.get(), temporary.c_str(), 0);
         fail(what, name, err);
     };
-    // The replaced file's group and permissions carry over (its owner too
-    // where the program may give it, as root); a new file gets the umask's.
-    // A group that cannot be kept takes its permissions with it, so that the
-    // lines reach no group they did not reach before.
-    if (target->exists) {
-        mode_t mode = target->st.st_mode & 07777;
-        const uid_t owner = ::geteuid() == 0 ? target->st.st_uid : static_cast<uid_t>(-1);
-        if (::fchown(file.get(), owner, target->st.st_gid) != 0)
-            mode &= ~static_cast<mode_t>(S_ISGID | S_IRWXG);
-        if (::fchmod(file.get(), mode) != 0)
-            discard("cannot write", errno);
-    }
+    if (target->exists && !carryAccess(file.get(), target->st))
+        discard("cannot write", errno);
     if (!writeAll(file.get(), bytes, error))
         discard("cannot write", error);
     if (::fsync(file.get()) != 0)
         discard("cannot write", errno);
-    if (!named) {
-        // The finished file gets its temporary name. Linking by the file's
-        // entry under /proc needs no privilege; by the descriptor itself it
-        // needs one, but no /proc.
-        const std::string self = "/proc/self/fd/" + std::to_string(file.get());
-        for (int attempt = 0; attempt < 100 && !named; ++attempt) {
-            temporary = temporaryName();
-            named = ::linkat(AT_FDCWD, self.c_str(), dir.get(), temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
-            if (!named && errno == ENOENT)
-                named = ::linkat(file.get(), "", dir.get(), temporary.c_str(), AT_EMPTY_PATH) == 0;
-            if (!named && errno != EEXIST)
-                fail("cannot write", name, errno);
-        }
-        if (!named)
-            fail("cannot write", name, EEXIST);
-    }
+    if (!named)
+        temporary = nameTemporary(file.get(), dir.get(), base, name);
+    named = true;
     // Nothing between the naming and the rename: that is the one moment at
     // which a kill leaves the file behind.
     if (::renameat(dir.get(), temporary.c_str(), dir.get(), base.c_str()) != 0)
