@@ -184,6 +184,12 @@ QString PhaseWord(int slot) {
     return slot < 16 ? TForm1::tr("växande") : TForm1::tr("avtagande");
 }
 
+// A value label read as one phrase: the pattern with the label's text.
+void Phrase(QLabel* value, const QString& pattern) {
+    orbelin::SpeakAs(value, QAccessible::StaticText,
+                     [value, pattern] { return pattern.arg(value->text()); });
+}
+
 // A place in whole hundredths of a degree, "plats 59,33° N 18,07° Ö"; longitude WEST positive.
 QString PlaceText(double latitudeNorth, double longitudeWest) {
     const QLocale numbers;
@@ -196,20 +202,23 @@ QString PlaceText(double latitudeNorth, double longitudeWest) {
 } // namespace
 
 void TForm1::BuildAccessibility() {
-    using orbelin::SpeakAs;
-    using orbelin::Silent;
     // The selected list entries and the calendar's selected day, in a blue
     // that white text on it and the frame on white both stand out from.
     QPalette selection = palette();
     selection.setColor(QPalette::Highlight, orbelin::colours::kSelection);
     selection.setColor(QPalette::HighlightedText, orbelin::colours::kWhite);
     setPalette(selection);
-    const auto phrase = [](QLabel* value, QString pattern) {
-        SpeakAs(value, QAccessible::StaticText,
-                [value, pattern] { return pattern.arg(value->text()); });
-    };
+    SpeakMoonView();
+    SpeakDayPanel();
+    SpeakCalendar();
+    SpeakMapAndChrome();
+    SetReadingOrder();
+    FocusFrame = new orbelin::TFocusFrame(this);
+}
 
-    // --- the Moon view ---------------------------------------------------------
+void TForm1::SpeakMoonView() {
+    using orbelin::SpeakAs;
+    using orbelin::Silent;
     for (std::size_t n = 1; n < Image.size(); ++n)
         SpeakAs(Image[n], QAccessible::Graphic, [this] {
             const auto percent = static_cast<long long>(std::nearbyint(NKCalendar->MoonIllumination() * 100));
@@ -217,33 +226,36 @@ void TForm1::BuildAccessibility() {
         });
     // The phase rows: each read as one phrase, reachable for its tooltip (the
     // exact instants); the names in front of them are said by the rows.
-    phrase(newmoon, tr("Nymåne: %1"));
-    phrase(firstq, tr("Växande halvmåne: %1"));
-    phrase(fullmoon, tr("Fullmåne: %1"));
-    phrase(lastq, tr("Avtagande halvmåne: %1"));
+    Phrase(newmoon, tr("Nymåne: %1"));
+    Phrase(firstq, tr("Växande halvmåne: %1"));
+    Phrase(fullmoon, tr("Fullmåne: %1"));
+    Phrase(lastq, tr("Avtagande halvmåne: %1"));
     for (QLabel* row : {newmoon, firstq, fullmoon, lastq})
         row->setFocusPolicy(Qt::TabFocus);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, Label6, Label7, Label8, Label36, Label37,
                                                       newimg, firstimg, fullimg, lastimg, Image31, Image32})
         Silent(w);
-    phrase(OrbelinVarde, tr("Månen belyst %1"));
-    phrase(mandistans, tr("Avstånd till månen %1"));
+    Phrase(OrbelinVarde, tr("Månen belyst %1"));
+    Phrase(mandistans, tr("Avstånd till månen %1"));
     Silent(Label19);
     Silent(Label22);
     // Never shown; its caption is the design's, its name the window's language.
     Button1->setAccessibleName(tr("Visa månfas"));
+}
 
-    // --- the day panel: the six times, each with its name --------------------------
-    phrase(uppgang, tr("Månens uppgång %1"));
-    phrase(hogstupp, tr("Månen står som högst %1"));
-    phrase(nedgang, tr("Månens nedgång %1"));
-    phrase(soluppgang, tr("Solens uppgång %1"));
-    phrase(solhogstupp, tr("Solen står som högst %1"));
-    phrase(solnedgang, tr("Solens nedgång %1"));
+// The six times, each with its name, and the lists, named for what they
+// choose; their headings are said by them.
+void TForm1::SpeakDayPanel() {
+    using orbelin::Silent;
+    Phrase(uppgang, tr("Månens uppgång %1"));
+    Phrase(hogstupp, tr("Månen står som högst %1"));
+    Phrase(nedgang, tr("Månens nedgång %1"));
+    Phrase(soluppgang, tr("Solens uppgång %1"));
+    Phrase(solhogstupp, tr("Solen står som högst %1"));
+    Phrase(solnedgang, tr("Solens nedgång %1"));
     for (QLabel* heading : {Label11, Label14, Label13, Label16, Label21, Label18})
         Silent(heading);
 
-    // --- the lists, named for what they choose; their headings said by them ------
     ListBox3->setAccessibleName(tr("Tidszon"));
     ListBox1->setAccessibleName(tr("År"));
     ListBox2->setAccessibleName(tr("Månad"));
@@ -255,8 +267,10 @@ void TForm1::BuildAccessibility() {
     Listlongdeg->setAccessibleName(tr("Longitud, minuter"));
     for (QLabel* heading : {Label1, Label2, Label4, Label17})
         Silent(heading);
+}
 
-    // --- the calendar: each day with what the Moon view says of it -----------------
+// Each day of the calendar with what the Moon view says of it.
+void TForm1::SpeakCalendar() {
     struct TMonthNotes {
         int year = 0, month = 0;
         orbelin::MonthPhases phases;
@@ -280,8 +294,13 @@ void TForm1::BuildAccessibility() {
              return phase > 0 ? QStringList{tr(kPhase[phase])} : QStringList{};
          },
          tr("bra fiskedag")});
+}
 
-    // --- the map, its marks and the place --------------------------------------
+// The map, its marks and the place; the chrome's marks, help and links, and
+// the keys that press a button or close the help.
+void TForm1::SpeakMapAndChrome() {
+    using orbelin::SpeakAs;
+    using orbelin::Silent;
     SpeakAs(map, QAccessible::Graphic, [this] {
         return tr("Världskarta, %1").arg(PlaceText(NKCalendar->Latitude(), NKCalendar->Longitude()));
     });
@@ -289,7 +308,6 @@ void TForm1::BuildAccessibility() {
                                                       uppner2, prickvanst, prickhoger, prickupp, prickner})
         Silent(w);
 
-    // --- the chrome ---------------------------------------------------------------
     // The two marks do what "Veckostart mån/sön" does, which the keyboard reaches.
     for (QWidget* mark : std::initializer_list<QWidget*>{Imagestrack2, Imagedstrack})
         SpeakAs(mark, QAccessible::Button, [] { return tr("Veckostart mån/sön"); });
@@ -309,8 +327,10 @@ void TForm1::BuildAccessibility() {
         if (PanelHelp->isVisible())
             ButtonHelpknappClick();
     });
+}
 
-    // --- Tab and Shift+Tab in reading order ----------------------------------------
+// Tab and Shift+Tab in reading order.
+void TForm1::SetReadingOrder() {
     const QWidgetList order = {newmoon,   firstq,    fullmoon,   lastq,      ListBox3,
                                Check05,   Checksommar, CheckStart, ListBox1, ListBox2,
                                NKCalendar, Checkfiske, ListLat1,  ListLat2,  Listlatdeg,
@@ -321,6 +341,4 @@ void TForm1::BuildAccessibility() {
                                UrlLabel1, UrlLabel3, UrlLabel2};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    FocusFrame = new orbelin::TFocusFrame(this);
 }

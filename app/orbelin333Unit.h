@@ -327,8 +327,13 @@ private:
     void BuildCalendarMenu();
     void BuildChrome();
     // Names for assistive technology, the Tab order and the focus frame, once
-    // every control stands (Accessibility.cpp).
+    // every control stands (Accessibility.cpp), part by part.
     void BuildAccessibility();
+    void SpeakMoonView();
+    void SpeakDayPanel();
+    void SpeakCalendar();
+    void SpeakMapAndChrome();
+    void SetReadingOrder();
 };
 
 // The one main window of the program; set by the program entry.
