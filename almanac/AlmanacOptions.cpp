@@ -275,18 +275,31 @@ std::vector<TPlace> ReadPlaces(const QString& path) {
     return places;
 }
 
-TRequest ParseArguments(const QStringList& arguments, std::int64_t nowUtc,
-                        const std::optional<QString>& sourceDateEpoch) {
-    QCommandLineParser parser;
+namespace {
+
+// The options of a command line that parsed: whether one is given, and its value.
+class TOptions {
+public:
+    explicit TOptions(const QCommandLineParser& parser) : parser_(parser) {}
+    bool Has(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }
+    QString Value(const char* name) const { return parser_.value(QString::fromLatin1(name)); }
+
+private:
+    const QCommandLineParser& parser_;
+};
+
+const QStringList kValued = {QStringLiteral("lat"),    QStringLiteral("lon"),
+                             QStringLiteral("zone"),   QStringLiteral("settings"),
+                             QStringLiteral("from"),   QStringLiteral("to"),
+                             QStringLiteral("days"),   QStringLiteral("events"),
+                             QStringLiteral("format"), QStringLiteral("output"),
+                             QStringLiteral("places"), QStringLiteral("language"),
+                             QStringLiteral("jobs")};
+
+// Parses the arguments into parser, or refuses them with what is wrong.
+void ParseOrRefuse(QCommandLineParser& parser, const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QStringList valued = {QStringLiteral("lat"),    QStringLiteral("lon"),
-                                QStringLiteral("zone"),   QStringLiteral("settings"),
-                                QStringLiteral("from"),   QStringLiteral("to"),
-                                QStringLiteral("days"),   QStringLiteral("events"),
-                                QStringLiteral("format"), QStringLiteral("output"),
-                                QStringLiteral("places"), QStringLiteral("language"),
-                                QStringLiteral("jobs")};
-    for (const QString& name : valued)
+    for (const QString& name : kValued)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     parser.addOption(QCommandLineOption(QStringLiteral("all-day-phases")));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
@@ -294,40 +307,26 @@ TRequest ParseArguments(const QStringList& arguments, std::int64_t nowUtc,
 
     QStringList args{QStringLiteral("orbelin-almanac")};
     args += arguments;
-    if (!parser.parse(args)) {
-        if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().front();
-            Refuse(QCoreApplication::translate("almanac", "okänd flagga %1 (se --help)")
-                       .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
-        }
-        // The one other failure: a value-taking option at the end, without its value.
-        for (const QString& name : valued)
-            if (arguments.back() == QStringLiteral("--") + name)
-                Refuse(QCoreApplication::translate("almanac", "--%1 saknar sitt värde").arg(name));
-        Refuse(QCoreApplication::translate("almanac", "flaggorna går inte att läsa (se --help)"));
+    if (parser.parse(args))
+        return;
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().front();
+        Refuse(QCoreApplication::translate("almanac", "okänd flagga %1 (se --help)")
+                   .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
     }
-    TRequest r;
-    if (parser.isSet(QStringLiteral("help"))) {
-        r.Help = true;
-        return r;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        r.Version = true;
-        return r;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        Refuse(QCoreApplication::translate("almanac", "okänt argument %1: alla värden ges med flaggor (se --help)")
-                   .arg(Quoted(parser.positionalArguments().front())));
-    for (const QString& name : valued)
-        if (parser.values(name).size() > 1)
-            Refuse(QCoreApplication::translate("almanac", "--%1 är given mer än en gång").arg(name));
-    const auto has = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
-    const auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
+    // The one other failure: a value-taking option at the end, without its value.
+    for (const QString& name : kValued)
+        if (arguments.back() == QStringLiteral("--") + name)
+            Refuse(QCoreApplication::translate("almanac", "--%1 saknar sitt värde").arg(name));
+    Refuse(QCoreApplication::translate("almanac", "flaggorna går inte att läsa (se --help)"));
+}
 
-    // The format and the language first: they do not depend on the rest.
+// The format, the language, the events, the output and the threads: they do
+// not depend on the rest.
+void ReadOutputOptions(const TOptions& o, TRequest& r) {
     TQuery& q = r.Query;
-    if (has("format")) {
-        const QString f = value("format");
+    if (o.Has("format")) {
+        const QString f = o.Value("format");
         if (f == QLatin1String("text"))
             q.Format = TFormat::Text;
         else if (f == QLatin1String("csv"))
@@ -340,98 +339,109 @@ TRequest ParseArguments(const QStringList& arguments, std::int64_t nowUtc,
             Refuse(QCoreApplication::translate("almanac", "--format: %1 är inget format (text, csv, json eller ics)").arg(Quoted(f)));
     }
     r.Language = QStringLiteral("sv");
-    if (has("language")) {
-        r.Language = value("language");
+    if (o.Has("language")) {
+        r.Language = o.Value("language");
         if (r.Language != QLatin1String("sv") && r.Language != QLatin1String("en"))
             Refuse(QCoreApplication::translate("almanac", "--language: %1 är inget språk här (sv eller en)").arg(Quoted(r.Language)));
     }
-    if (has("events"))
-        q.Groups = ParseGroups(value("events"));
-    q.AllDayPhases = has("all-day-phases");
-    if (has("output")) {
-        r.Output = value("output");
+    if (o.Has("events"))
+        q.Groups = ParseGroups(o.Value("events"));
+    q.AllDayPhases = o.Has("all-day-phases");
+    if (o.Has("output")) {
+        r.Output = o.Value("output");
         if (r.Output.isEmpty())
             Refuse(QCoreApplication::translate("almanac", "--output: ett filnamn behövs (\"-\" för standard ut)"));
         if (r.Output == QLatin1String("-"))
             r.Output.clear();
     }
-    if (has("jobs")) {
+    if (o.Has("jobs")) {
         bool ok = false;
-        r.Jobs = value("jobs").toInt(&ok);
+        r.Jobs = o.Value("jobs").toInt(&ok);
         if (!ok || r.Jobs < 1 || r.Jobs > 1024)
-            Refuse(QCoreApplication::translate("almanac", "--jobs: %1 är inget antal trådar (1..1024)").arg(Quoted(value("jobs"))));
+            Refuse(QCoreApplication::translate("almanac", "--jobs: %1 är inget antal trådar (1..1024)").arg(Quoted(o.Value("jobs"))));
     }
+}
 
-    // The place or places.
-    if (has("places")) {
+TAlmanacZone ZoneOption(const TOptions& o) {
+    const std::optional<TAlmanacZone> zone = ParseZone(o.Value("zone"));
+    if (!zone)
+        Refuse(QCoreApplication::translate("almanac", "--zone: %1 är ingen känd tidszon (till exempel %2)")
+                   .arg(Quoted(o.Value("zone")), kZoneForm));
+    return *zone;
+}
+
+// The place of --lat, --lon and --zone.
+TPlace PlaceOfOptions(const TOptions& o) {
+    if (!o.Has("lat") || !o.Has("lon"))
+        Refuse(QCoreApplication::translate("almanac", "platsen saknas: ge --lat och --lon (och --zone), --settings eller --places"));
+    const std::optional<double> lat = ParseLatitude(o.Value("lat"));
+    if (!lat)
+        Refuse(QCoreApplication::translate("almanac", "--lat: %1 är ingen latitud (till exempel %2)")
+                   .arg(Quoted(o.Value("lat")), kLatitudeForm));
+    const std::optional<double> lon = ParseLongitude(o.Value("lon"));
+    if (!lon)
+        Refuse(QCoreApplication::translate("almanac", "--lon: %1 är ingen longitud (till exempel %2)")
+                   .arg(Quoted(o.Value("lon")), kLongitudeForm));
+    if (!o.Has("zone"))
+        Refuse(QCoreApplication::translate("almanac", "--zone saknas: ge platsens tidszon (till exempel %1)").arg(kZoneForm));
+    TPlace p;
+    p.Latitude = *lat;
+    p.Longitude = *lon;
+    p.Zone = ZoneOption(o);
+    return p;
+}
+
+// The place or places: a file of places, a settings file, or the options.
+void ReadPlaceOptions(const TOptions& o, TRequest& r) {
+    if (o.Has("places")) {
         for (const char* other : {"lat", "lon", "zone", "settings"})
-            if (has(other))
+            if (o.Has(other))
                 Refuse(QCoreApplication::translate("almanac", "--places går inte att kombinera med --%1: filen ger platser och tidszoner")
                            .arg(QLatin1String(other)));
-        r.Places = ReadPlaces(value("places"));
-        q.ManyPlaces = true;
-    } else if (has("settings")) {
+        r.Places = ReadPlaces(o.Value("places"));
+        r.Query.ManyPlaces = true;
+    } else if (o.Has("settings")) {
         for (const char* other : {"lat", "lon"})
-            if (has(other))
+            if (o.Has(other))
                 Refuse(QCoreApplication::translate("almanac", "--settings går inte att kombinera med --%1: filen ger platsen")
                            .arg(QLatin1String(other)));
-        TPlace p = PlaceOfSettings(value("settings"));
-        if (has("zone")) {
-            const std::optional<TAlmanacZone> zone = ParseZone(value("zone"));
-            if (!zone)
-                Refuse(QCoreApplication::translate("almanac", "--zone: %1 är ingen känd tidszon (till exempel %2)")
-                           .arg(Quoted(value("zone")), kZoneForm));
-            p.Zone = *zone;
-        }
+        TPlace p = PlaceOfSettings(o.Value("settings"));
+        if (o.Has("zone"))
+            p.Zone = ZoneOption(o);
         r.Places.push_back(p);
     } else {
-        if (!has("lat") || !has("lon"))
-            Refuse(QCoreApplication::translate("almanac", "platsen saknas: ge --lat och --lon (och --zone), --settings eller --places"));
-        const std::optional<double> lat = ParseLatitude(value("lat"));
-        if (!lat)
-            Refuse(QCoreApplication::translate("almanac", "--lat: %1 är ingen latitud (till exempel %2)")
-                       .arg(Quoted(value("lat")), kLatitudeForm));
-        const std::optional<double> lon = ParseLongitude(value("lon"));
-        if (!lon)
-            Refuse(QCoreApplication::translate("almanac", "--lon: %1 är ingen longitud (till exempel %2)")
-                       .arg(Quoted(value("lon")), kLongitudeForm));
-        if (!has("zone"))
-            Refuse(QCoreApplication::translate("almanac", "--zone saknas: ge platsens tidszon (till exempel %1)").arg(kZoneForm));
-        const std::optional<TAlmanacZone> zone = ParseZone(value("zone"));
-        if (!zone)
-            Refuse(QCoreApplication::translate("almanac", "--zone: %1 är ingen känd tidszon (till exempel %2)")
-                       .arg(Quoted(value("zone")), kZoneForm));
-        TPlace p;
-        p.Latitude = *lat;
-        p.Longitude = *lon;
-        p.Zone = *zone;
-        r.Places.push_back(p);
+        r.Places.push_back(PlaceOfOptions(o));
     }
+}
 
-    // The span of local dates.
-    const auto date = [&](const char* name) {
-        const std::optional<QDate> d = ParseDate(value(name));
-        if (!d)
-            Refuse(QCoreApplication::translate("almanac", "--%1: %2 är inget datum (ÅÅÅÅ-MM-DD, till exempel 2026-12-24)")
-                       .arg(QLatin1String(name), Quoted(value(name))));
-        if (d->year() < kFirstYear || d->year() > kLastYear)
-            Refuse(QCoreApplication::translate("almanac", "--%1: %2 ligger utanför åren %3–%4 som beräkningarna gäller för")
-                       .arg(QLatin1String(name), d->toString(Qt::ISODate))
-                       .arg(kFirstYear)
-                       .arg(kLastYear));
-        return *d;
-    };
-    if (has("to") && has("days"))
+QDate DateOption(const TOptions& o, const char* name) {
+    const std::optional<QDate> d = ParseDate(o.Value(name));
+    if (!d)
+        Refuse(QCoreApplication::translate("almanac", "--%1: %2 är inget datum (ÅÅÅÅ-MM-DD, till exempel 2026-12-24)")
+                   .arg(QLatin1String(name), Quoted(o.Value(name))));
+    if (d->year() < kFirstYear || d->year() > kLastYear)
+        Refuse(QCoreApplication::translate("almanac", "--%1: %2 ligger utanför åren %3–%4 som beräkningarna gäller för")
+                   .arg(QLatin1String(name), d->toString(Qt::ISODate))
+                   .arg(kFirstYear)
+                   .arg(kLastYear));
+    return *d;
+}
+
+// The span of local dates: from --from (today in the first place's zone),
+// to --to or for --days.
+void ReadSpan(const TOptions& o, std::int64_t nowUtc, TRequest& r) {
+    TQuery& q = r.Query;
+    if (o.Has("to") && o.Has("days"))
         Refuse(QCoreApplication::translate("almanac", "--to och --days går inte att kombinera: ge antingen slutdatum eller antal dagar"));
-    q.From = has("from") ? date("from") : TodayIn(r.Places.front().Zone, nowUtc);
-    if (has("to")) {
-        q.To = date("to");
-    } else if (has("days")) {
+    q.From = o.Has("from") ? DateOption(o, "from") : TodayIn(r.Places.front().Zone, nowUtc);
+    if (o.Has("to")) {
+        q.To = DateOption(o, "to");
+    } else if (o.Has("days")) {
         bool ok = false;
-        const qint64 n = value("days").toLongLong(&ok);
+        const qint64 n = o.Value("days").toLongLong(&ok);
         if (!ok || n < 1 || n > 366 * kMaxSpanYears)
             Refuse(QCoreApplication::translate("almanac", "--days: %1 är inget antal dagar (1 till och med %2)")
-                       .arg(Quoted(value("days")))
+                       .arg(Quoted(o.Value("days")))
                        .arg(366 * kMaxSpanYears));
         q.To = q.From.addDays(n - 1);
     } else {
@@ -453,7 +463,35 @@ TRequest ParseArguments(const QStringList& arguments, std::int64_t nowUtc,
         Refuse(QCoreApplication::translate("almanac", "perioden %1 – %2 är längre än %3 år")
                    .arg(q.From.toString(Qt::ISODate), q.To.toString(Qt::ISODate))
                    .arg(kMaxSpanYears));
+}
 
+} // namespace
+
+TRequest ParseArguments(const QStringList& arguments, std::int64_t nowUtc,
+                        const std::optional<QString>& sourceDateEpoch) {
+    QCommandLineParser parser;
+    ParseOrRefuse(parser, arguments);
+    TRequest r;
+    if (parser.isSet(QStringLiteral("help"))) {
+        r.Help = true;
+        return r;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        r.Version = true;
+        return r;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        Refuse(QCoreApplication::translate("almanac", "okänt argument %1: alla värden ges med flaggor (se --help)")
+                   .arg(Quoted(parser.positionalArguments().front())));
+    for (const QString& name : kValued)
+        if (parser.values(name).size() > 1)
+            Refuse(QCoreApplication::translate("almanac", "--%1 är given mer än en gång").arg(name));
+    const TOptions options(parser);
+    ReadOutputOptions(options, r);
+    ReadPlaceOptions(options, r);
+    ReadSpan(options, nowUtc, r);
+
+    TQuery& q = r.Query;
     // The calendar's time stamp: SOURCE_DATE_EPOCH makes files reproducible.
     q.Stamp = nowUtc;
     if (sourceDateEpoch) {
