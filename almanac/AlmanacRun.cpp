@@ -50,7 +50,10 @@ double DayNumber(const QDate& date) {
     return NKUtils::DateOf(date.year(), date.month(), date.day());
 }
 
-void WriteDocument(const TRequest& request, QIODevice& out) {
+namespace {
+
+// The pieces of the places' days, each place's span cut into kPieceDays.
+std::vector<TPiece> PiecesOf(const TRequest& request) {
     const TQuery& query = request.Query;
     const double first = DayNumber(query.From), last = DayNumber(query.To);
     std::vector<TPiece> pieces;
@@ -58,95 +61,142 @@ void WriteDocument(const TRequest& request, QIODevice& out) {
         for (double d = first; d <= last; d += kPieceDays)
             pieces.push_back({p, d, std::min(last, d + kPieceDays - 1), d == first,
                               d + kPieceDays - 1 >= last});
+    return pieces;
+}
 
-    WriteAll(out, Head(query, request.Places.front()));
-    const std::size_t threads = std::max<std::size_t>(
+// --jobs, else every core, and never more threads than pieces.
+std::size_t ThreadsFor(const TRequest& request, std::size_t pieces) {
+    return std::max<std::size_t>(
         1, std::min<std::size_t>(request.Jobs > 0 ? static_cast<std::size_t>(request.Jobs)
                                                   : std::max(1u, std::thread::hardware_concurrency()),
-                                 pieces.size()));
+                                 pieces));
+}
 
-    std::vector<std::optional<QByteArray>> done(pieces.size());
-    std::mutex mutex;
-    std::condition_variable ready, room;
-    std::size_t next = 0, written = 0;
-    std::exception_ptr failure;
-    bool stop = false;
+// A piece's text. Each piece starts afresh: what it gives does not depend on
+// which thread computed what before it.
+QByteArray ComputePiece(const TRequest& request, const TPiece& piece) {
+    NKDayEvents::TDayAstro astro;
+    TPlaceDays days{request.Places[piece.Place], {}};
+    days.Place.Zone = days.Place.Zone.Copy(); // a place's pieces may run at once
+    days.Days = ComputeDays(days.Place, piece.First, piece.Last, request.Query.Groups, astro);
+    return PlacePiece(request.Query, days, {piece.Place == 0, piece.FirstOfPlace, piece.LastOfPlace});
+}
 
-    const auto work = [&] {
-        for (;;) {
-            std::size_t i = 0;
-            {
-                std::unique_lock lock(mutex);
-                room.wait(lock, [&] {
-                    return stop || next >= pieces.size() || next < written + threads * kAheadPerThread;
-                });
-                if (stop || next >= pieces.size())
-                    return;
-                i = next++;
-            }
-            try {
-                const TPiece& piece = pieces[i];
-                // Each piece starts afresh: what it gives does not depend on
-                // which thread computed what before it.
-                NKDayEvents::TDayAstro astro;
-                TPlaceDays days{request.Places[piece.Place], {}};
-                days.Place.Zone = days.Place.Zone.Copy(); // a place's pieces may run at once
-                days.Days = ComputeDays(days.Place, piece.First, piece.Last, query.Groups, astro);
-                QByteArray text = PlacePiece(query, days, {piece.Place == 0, piece.FirstOfPlace, piece.LastOfPlace});
-                std::lock_guard lock(mutex);
-                done[i] = std::move(text);
-                ready.notify_all();
-            } catch (...) {
-                std::lock_guard lock(mutex);
-                if (!failure)
-                    failure = std::current_exception();
-                stop = true;
-                ready.notify_all();
-                room.notify_all();
-                return;
-            }
-        }
-    };
+// The pieces between the workers that compute them and the writer that
+// writes them in order: a worker takes the next piece only while it is less
+// than `ahead` pieces ahead of the writer, and a worker's first failure or a
+// failed write stops both.
+class TPieceQueue {
+public:
+    TPieceQueue(std::size_t count, std::size_t ahead) : done_(count), ahead_(ahead) {}
+
+    // The next piece to compute; none once stopped or every piece is taken.
+    std::optional<std::size_t> Take() {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] {
+            return stop_ || next_ >= done_.size() || next_ < written_ + ahead_;
+        });
+        if (stop_ || next_ >= done_.size())
+            return std::nullopt;
+        return next_++;
+    }
+    void Done(std::size_t i, QByteArray text) {
+        std::lock_guard lock(mutex_);
+        done_[i] = std::move(text);
+        ready_.notify_all();
+    }
+    // A worker's failure: the first is kept, and everything stops.
+    void Fail(std::exception_ptr failure) {
+        std::lock_guard lock(mutex_);
+        if (!failure_)
+            failure_ = std::move(failure);
+        stop_ = true;
+        ready_.notify_all();
+        room_.notify_all();
+    }
+    // Piece i's text once it is computed; none when everything stopped first.
+    std::optional<QByteArray> WaitFor(std::size_t i) {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return stop_ || done_[i].has_value(); });
+        if (!done_[i])
+            return std::nullopt;
+        QByteArray text = std::move(*done_[i]);
+        done_[i].reset();
+        return text;
+    }
+    // One more piece written, or its write failed (which stops everything);
+    // whether the writer goes on.
+    bool Written(bool failed) {
+        std::lock_guard lock(mutex_);
+        ++written_;
+        if (failed)
+            stop_ = true;
+        room_.notify_all();
+        return !stop_;
+    }
+    void Stop() {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        room_.notify_all();
+    }
+    // A worker's failure; read once the workers have ended.
+    std::exception_ptr Failure() {
+        std::lock_guard lock(mutex_);
+        return failure_;
+    }
+
+private:
+    std::vector<std::optional<QByteArray>> done_;
+    const std::size_t ahead_;
+    std::mutex mutex_;
+    std::condition_variable ready_, room_;
+    std::size_t next_ = 0, written_ = 0;
+    std::exception_ptr failure_;
+    bool stop_ = false;
+};
+
+} // namespace
+
+void WriteDocument(const TRequest& request, QIODevice& out) {
+    const TQuery& query = request.Query;
+    const std::vector<TPiece> pieces = PiecesOf(request);
+    WriteAll(out, Head(query, request.Places.front()));
+    const std::size_t threads = ThreadsFor(request, pieces.size());
+    TPieceQueue queue(pieces.size(), threads * kAheadPerThread);
 
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t)
-        workers.emplace_back(work);
+        workers.emplace_back([&] {
+            while (const std::optional<std::size_t> i = queue.Take()) {
+                try {
+                    queue.Done(*i, ComputePiece(request, pieces[*i]));
+                } catch (...) {
+                    queue.Fail(std::current_exception());
+                    return;
+                }
+            }
+        });
 
     std::exception_ptr writeFailure;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        QByteArray text;
-        {
-            std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return stop || done[i].has_value(); });
-            if (!done[i])
-                break;
-            text = std::move(*done[i]);
-            done[i].reset();
-        }
+        const std::optional<QByteArray> text = queue.WaitFor(i);
+        if (!text)
+            break;
         try {
-            WriteAll(out, text);
+            WriteAll(out, *text);
         } catch (...) {
             writeFailure = std::current_exception();
         }
-        std::lock_guard lock(mutex);
-        ++written;
-        if (writeFailure)
-            stop = true;
-        room.notify_all();
-        if (stop)
+        if (!queue.Written(writeFailure != nullptr))
             break;
     }
-    {
-        std::lock_guard lock(mutex);
-        stop = true;
-        room.notify_all();
-    }
+    queue.Stop();
     for (std::thread& w : workers)
         w.join();
     if (writeFailure)
         std::rethrow_exception(writeFailure);
-    if (failure) {
+    if (const std::exception_ptr failure = queue.Failure()) {
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& e) {
