@@ -108,13 +108,17 @@ TAlmanacZone TAlmanacZone::Fixed(int offsetSeconds) {
 }
 
 QString TAlmanacZone::OffsetName(int offsetSeconds) {
-    if (offsetSeconds == 0)
-        return QStringLiteral("UTC");
+    return offsetSeconds == 0 ? QStringLiteral("UTC") : OffsetText(offsetSeconds);
+}
+
+QString TAlmanacZone::OffsetText(int offsetSeconds) {
     const int a = std::abs(offsetSeconds);
     QString text = QStringLiteral("%1%2:%3")
                        .arg(offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                        .arg(a / 3600, 2, 10, QLatin1Char('0'))
                        .arg(a / 60 % 60, 2, 10, QLatin1Char('0'));
+    // Zones of the tz database kept local mean time, to the second, before
+    // they took standard time.
     if (a % 60 != 0)
         text += QStringLiteral(":%1").arg(a % 60, 2, 10, QLatin1Char('0'));
     return text;

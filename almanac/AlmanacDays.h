@@ -74,6 +74,9 @@ public:
     static TAlmanacZone Fixed(int offsetSeconds);
     // The offset as "+01:00", "-03:30", "+05:45"; "UTC" for 0.
     static QString OffsetName(int offsetSeconds);
+    // The offset as ISO 8601 writes it after a time: "+01:00", "+00:00", and
+    // the seconds too where there are any ("+00:53:28", local mean time).
+    static QString OffsetText(int offsetSeconds);
 
     bool IsValid() const { return zone_ != nullptr; }
     // The same zone in objects of its own, for another thread: the toolkit's

@@ -42,19 +42,6 @@ QString HourMinute(TDateTime local) {
         .arg(minute % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString OffsetText(int seconds) {
-    const int a = std::abs(seconds);
-    QString text = QStringLiteral("%1%2:%3")
-                       .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                       .arg(a / 3600, 2, 10, QLatin1Char('0'))
-                       .arg(a / 60 % 60, 2, 10, QLatin1Char('0'));
-    // Zones of the tz database kept local mean time, to the second, before
-    // they took standard time.
-    if (a % 60 != 0)
-        text += QStringLiteral(":%1").arg(a % 60, 2, 10, QLatin1Char('0'));
-    return text;
-}
-
 // The numbers of the texts as the language writes them ("98,0 %", "98.0 %").
 QLocale TextLocale() { return orbelin::language::LocaleOf(orbelin::language::Current()); }
 
@@ -381,7 +368,7 @@ QString IsoTime(const TEvent& event) {
                .arg(c.Second / 3600, 2, 10, QLatin1Char('0'))
                .arg(c.Second / 60 % 60, 2, 10, QLatin1Char('0'))
                .arg(c.Second % 60, 2, 10, QLatin1Char('0')) +
-           OffsetText(event.OffsetSeconds);
+           TAlmanacZone::OffsetText(event.OffsetSeconds);
 }
 
 QString KindText(TKind kind) {
