@@ -15,6 +15,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,14 +100,53 @@ void TForm1::ShowDayTimes() {
         dusks));
 }
 
+void TForm1::WriteDay(const std::function<void()>& writes) {
+    if (dayWrites++ == 0)
+        NKCalendar->BeginUpdate();
+    try {
+        writes();
+    } catch (...) {
+        // The hold ends with the writes, also when one fails.
+        if (--dayWrites == 0) {
+            dayShowDue = timesShowDue = false;
+            NKCalendar->EndUpdate();
+        }
+        throw;
+    }
+    EndDayWrite();
+}
+
+void TForm1::EndDayWrite() {
+    if (--dayWrites > 0)
+        return;
+    const bool day = std::exchange(dayShowDue, false);
+    const bool times = std::exchange(timesShowDue, false);
+    try {
+        RecalculateDay(); // held: it names the zone of the one computation
+    } catch (...) {
+        NKCalendar->EndUpdate();
+        throw;
+    }
+    NKCalendar->EndUpdate();
+    if (NKCalendar->RecalculationHeld())
+        return;
+    if (day)
+        ShowDay();
+    else if (times)
+        ShowDayTimes();
+}
+
+void TForm1::ShowDay() {
+    const int month = ListBox2->ItemIndex() < 0 ? -1 : ListBox2->Item(ListBox2->ItemIndex()).toInt();
+    ShowDayTimes();
+    // The Moon view follows only while the month list agrees with the calendar.
+    if (month == NKCalendar->Month())
+        Button1Click();
+}
+
 void TForm1::CalendarChange() {
     try {
-        RecalculateDay();
-        const int month = ListBox2->ItemIndex() < 0 ? -1 : ListBox2->Item(ListBox2->ItemIndex()).toInt();
-        ShowDayTimes();
-        // The Moon view follows only while the month list agrees with the calendar.
-        if (month == NKCalendar->Month())
-            Button1Click();
+        WriteDay([this] { dayShowDue = true; });
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         dayError();
     }
@@ -118,11 +159,13 @@ void TForm1::ListBox1Click() {
         const int year = ListBox1->Item(ListBox1->ItemIndex()).toInt();
         // A common year has no 29 February: the day comes down first, as for
         // the month list, or the calendar would stay in the old year.
-        if (NKCalendar->Month() == 2 && NKCalendar->Day() == 29 && !NKUtils::IsLeapYear(year))
-            NKCalendar->SetDay(28);
-        NKCalendar->SetYear(year);
-        if (startupDone == 1)
-            CalendarChange();
+        WriteDay([&] {
+            if (NKCalendar->Month() == 2 && NKCalendar->Day() == 29 && !NKUtils::IsLeapYear(year))
+                NKCalendar->SetDay(28);
+            NKCalendar->SetYear(year);
+            if (startupDone == 1)
+                dayShowDue = true;
+        });
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         dayError();
     }
@@ -135,17 +178,19 @@ void TForm1::ListBox2Click() {
         const int m = ListBox2->Item(ListBox2->ItemIndex()).toInt();
         // The day comes down first, so the calendar never meets an impossible
         // date. February takes 28 also in leap years.
-        if (NKCalendar->Day() > 30 && (m == 4 || m == 6 || m == 9 || m == 11)) {
-            NKCalendar->SetDay(30);
+        WriteDay([&] {
+            if (NKCalendar->Day() > 30 && (m == 4 || m == 6 || m == 9 || m == 11)) {
+                NKCalendar->SetDay(30);
+                NKCalendar->SetMonth(m);
+            }
+            if (NKCalendar->Day() > 28 && m == 2) {
+                NKCalendar->SetDay(28);
+                NKCalendar->SetMonth(2);
+            }
             NKCalendar->SetMonth(m);
-        }
-        if (NKCalendar->Day() > 28 && m == 2) {
-            NKCalendar->SetDay(28);
-            NKCalendar->SetMonth(2);
-        }
-        NKCalendar->SetMonth(m);
-        if (startupDone == 1)
-            CalendarChange();
+            if (startupDone == 1)
+                dayShowDue = true;
+        });
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         dayError();
     }
@@ -159,16 +204,15 @@ void TForm1::CheckfiskeClick() {
 }
 
 void TForm1::ButtonweekClick() {
-    // The calendar's own recomputation in UT is held for the one in the zone.
-    NKCalendar->BeginUpdate();
-    if (NKCalendar->StartOfWeek() == dowMonday) {
-        NKCalendar->SetStartOfWeek(dowSunday);
-        Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("0"));
-    } else {
-        NKCalendar->SetStartOfWeek(dowMonday);
-        Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("1"));
-    }
-    // The Moon view reads the day again on a click on the selected day.
-    RecalculateDay();
-    NKCalendar->EndUpdate();
+    // The day stays the same; the Moon view reads it again on a click on the
+    // selected day.
+    WriteDay([this] {
+        if (NKCalendar->StartOfWeek() == dowMonday) {
+            NKCalendar->SetStartOfWeek(dowSunday);
+            Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("0"));
+        } else {
+            NKCalendar->SetStartOfWeek(dowMonday);
+            Memospara.SetLine(orbelin::settings::kWeekStart, QStringLiteral("1"));
+        }
+    });
 }

@@ -53,17 +53,15 @@ void TForm1::mapClick() {
     AnchorRays();
     prick->show();
     orbelin::SetTimerInterval(Timer4, 1000);
-    // 4. The calendar's place, latitude first; each write recomputes with zone 0.
-    //    Held until the zone in force is asked for (6.): only that is computed.
-    NKCalendar->BeginUpdate();
-    NKCalendar->SetLatitude(orbelin::CalendarLatitude(lat1, latDegrees, lat2));
-    NKCalendar->SetLongitude(orbelin::CalendarLongitude(long1, longDegrees, long2));
-    // 5. The coordinate texts.
-    ShowCoordinateTexts();
-    // 6. The six times for the zone in force; the rest of the day panel stays.
-    RecalculateDay();
-    NKCalendar->EndUpdate();
-    ShowDayTimes();
+    WriteDay([&] {
+        // 4. The calendar's place, latitude first.
+        NKCalendar->SetLatitude(orbelin::CalendarLatitude(lat1, latDegrees, lat2));
+        NKCalendar->SetLongitude(orbelin::CalendarLongitude(long1, longDegrees, long2));
+        // 5. The coordinate texts.
+        ShowCoordinateTexts();
+        // 6. The six times for the zone in force; the rest of the day panel stays.
+        timesShowDue = true;
+    });
 }
 
 void TForm1::AnchorRays() {

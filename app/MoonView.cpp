@@ -127,6 +127,9 @@ void TForm1::CalendarMonthChange() {
         ListBox1->SetItemIndex(year);
         moved = true;
     }
-    if (moved)
+    // Within a write the Moon view waits for the day it computes.
+    if (moved && dayWrites > 0)
+        dayShowDue = true;
+    else if (moved)
         Button1Click();
 }

@@ -255,10 +255,22 @@ private:
     void BuildTimers();
     void WireEvents();
     // The calendar's record for the zone in force: the fixed offset, or the
-    // system's zone, whose boxes then show the day's noon. The calendar
-    // recomputes in UT on every write of its place, date or week start; each
-    // handler that writes one of them, or the zone, ends with this step.
+    // system's zone, whose boxes then show the day's noon.
     void RecalculateDay();
+    // The one way a handler writes the place, the date, the week start or the
+    // zone: its writes run with the calendar held (the calendar would compute
+    // the day in UT for each), and when the outermost of them ends the day is
+    // computed once, in the zone in force, and what they asked for is shown
+    // from it: the whole day (dayShowDue) or the six times (timesShowDue).
+    // While start-up still holds the calendar nothing is shown; start-up
+    // shows the day once its hold ends.
+    void WriteDay(const std::function<void()>& writes);
+    void EndDayWrite();
+    int dayWrites = 0;
+    bool dayShowDue = false, timesShowDue = false;
+    // The day panel's times, and the Moon view while the month list agrees
+    // with the calendar.
+    void ShowDay();
     // After a zone change: the day again in the new zone, shown once started.
     void ShowDayInZone();
     // The two boxes and zoneOffset from the system's zone at the day's noon.

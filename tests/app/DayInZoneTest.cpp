@@ -1,6 +1,7 @@
 // Every handler that writes the place, the zone or the date leaves the
 // calendar's record and the six time labels on the chosen day in the zone in
-// force, as a calendar computed afresh for that place, day and zone gives them.
+// force, as a calendar computed afresh for that place, day and zone gives
+// them, and computes that day once.
 #include "WindowFixture.h"
 
 #include "app/Places.h"
@@ -31,60 +32,62 @@ struct WriteCase {
     const char* what;
     QStringList settings;
     bool live; // start-up finished by the first blink tick before acting
-    std::function<void(TForm1&)> act;
+    std::function<void(TForm1&)> act; // none: the start-up itself is the action
     std::optional<double> zoneHours; // the fixed zone in force afterwards; none: the system's zone
+    int computations; // of the calendar's day, by the action
 };
 
 int yearRow(int year) { return year - 1600; }
 
 const WriteCase kWrites[] = {
-    {"start-up in a fixed zone", kStockholm, false, [](TForm1&) {}, 1.0},
-    {"start-up in the system's zone", kStockholmSystemZone, false, [](TForm1&) {}, std::nullopt},
-    {"the first blink tick", kStockholm, false, [](TForm1& f) { f.Timer4Timer(); }, 1.0},
+    {"start-up in a fixed zone", kStockholm, false, {}, 1.0, 1},
+    {"start-up in the system's zone", kStockholmSystemZone, false, {}, std::nullopt, 1},
+    {"the first blink tick", kStockholm, false, [](TForm1& f) { f.Timer4Timer(); }, 1.0, 1},
+    // The calendar computes its own day in UT before it tells the window.
     {"a day picked in the calendar", kStockholm, true, [](TForm1& f) { f.NKCalendar->SetDay(20); },
-     1.0},
+     1.0, 2},
     {"a year from the list", kStockholm, true,
-     [](TForm1& f) { f.ListBox1->PickItem(yearRow(2027)); }, 1.0},
+     [](TForm1& f) { f.ListBox1->PickItem(yearRow(2027)); }, 1.0, 1},
     {"a month from the list", kStockholm, true, [](TForm1& f) { f.ListBox2->PickItem(11); },
-     1.0},
+     1.0, 1},
     {"a place from the map", kStockholm, true,
      [](TForm1& f) {
          f.mapMouseMove(100, 40);
          f.mapClick();
      },
-     1.0},
+     1.0, 1},
     {"degrees of latitude", kStockholm, true,
-     [](TForm1& f) { f.ListLat1->PickItem(f.ListLat1->ItemIndex() + 20); }, 1.0},
+     [](TForm1& f) { f.ListLat1->PickItem(f.ListLat1->ItemIndex() + 20); }, 1.0, 1},
     {"degrees of longitude", kStockholm, true,
-     [](TForm1& f) { f.ListLong1->PickItem(f.ListLong1->ItemIndex() - 90); }, 1.0},
+     [](TForm1& f) { f.ListLong1->PickItem(f.ListLong1->ItemIndex() - 90); }, 1.0, 1},
     {"hundredths of latitude", kStockholm, true, [](TForm1& f) { f.ListLat2->PickItem(90); },
-     1.0},
+     1.0, 1},
     {"hundredths of longitude", kStockholm, true, [](TForm1& f) { f.ListLong2->PickItem(90); },
-     1.0},
+     1.0, 1},
     {"minutes of latitude", kStockholm, true, [](TForm1& f) { f.Listlatdeg->PickItem(50); },
-     1.0},
+     1.0, 1},
     {"minutes of longitude", kStockholm, true, [](TForm1& f) { f.Listlongdeg->PickItem(50); },
-     1.0},
+     1.0, 1},
     {"a fixed zone from the list", kStockholm, true,
-     [](TForm1& f) { f.ListBox3->PickItem(21); }, 9.0},
-    {"summer time", kStockholm, true, [](TForm1& f) { f.Checksommar->setChecked(true); }, 2.0},
-    {"the half hour", kStockholm, true, [](TForm1& f) { f.Check05->setChecked(true); }, 1.5},
+     [](TForm1& f) { f.ListBox3->PickItem(21); }, 9.0, 1},
+    {"summer time", kStockholm, true, [](TForm1& f) { f.Checksommar->setChecked(true); }, 2.0, 1},
+    {"the half hour", kStockholm, true, [](TForm1& f) { f.Check05->setChecked(true); }, 1.5, 1},
     {"the system's zone from the list", kStockholm, true,
-     [](TForm1& f) { f.ListBox3->PickItem(orbelin::kSystemZoneIndex); }, std::nullopt},
+     [](TForm1& f) { f.ListBox3->PickItem(orbelin::kSystemZoneIndex); }, std::nullopt, 1},
     {"a winter month in the system's zone", kStockholmSystemZone, true,
-     [](TForm1& f) { f.ListBox2->PickItem(0); }, std::nullopt},
+     [](TForm1& f) { f.ListBox2->PickItem(0); }, std::nullopt, 1},
     {"a place from the map in the system's zone", kStockholmSystemZone, true,
      [](TForm1& f) {
          f.mapMouseMove(200, 130);
          f.mapClick();
      },
-     std::nullopt},
+     std::nullopt, 1},
     // The summer-time box, showing June's summer time, counts as it stands.
     {"a fixed zone again after the system's", kStockholmSystemZone, true,
-     [](TForm1& f) { f.ListBox3->PickItem(12); }, 1.0},
-    {"the week start", kStockholm, true, [](TForm1& f) { f.Buttonweek->click(); }, 1.0},
+     [](TForm1& f) { f.ListBox3->PickItem(12); }, 1.0, 1},
+    {"the week start", kStockholm, true, [](TForm1& f) { f.Buttonweek->click(); }, 1.0, 1},
     {"the week start in the system's zone", kStockholmSystemZone, true,
-     [](TForm1& f) { f.Buttonweek->click(); }, std::nullopt},
+     [](TForm1& f) { f.Buttonweek->click(); }, std::nullopt, 1},
 };
 
 // The first event of a kind as its label shows it, "-" for none.
@@ -93,13 +96,16 @@ QString labelText(const NKDayEvents::TLocalEvents& events, TEventKind kind) {
     return all.empty() ? QStringLiteral("-") : orbelin::TimeText(all.front());
 }
 
-TEST_F(WindowTest, EveryWriteOfPlaceZoneOrDateShowsTheDayInTheZoneInForce) {
+TEST_F(WindowTest, EveryWriteOfPlaceZoneOrDateShowsTheDayInTheZoneInForceComputedOnce) {
     for (const WriteCase& c : kWrites) {
         SCOPED_TRACE(c.what);
         fakes_->timeZone->id = kSystemZone;
         writeSettings(c.settings);
         TForm1& f = c.live ? startLive(at(2026, 6, 10, 9.5)) : start(at(2026, 6, 10, 9.5));
-        c.act(f);
+        const int before = c.act ? f.NKCalendar->RecalculationsRun() : 0;
+        if (c.act)
+            c.act(f);
+        EXPECT_EQ(f.NKCalendar->RecalculationsRun() - before, c.computations);
         // The Moon view reads the record too, as a click on the selected day runs it.
         f.Button1Click();
         const TNKCalendar& window = *f.NKCalendar;
