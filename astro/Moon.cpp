@@ -134,12 +134,7 @@ void ComputeMoonPosition(TBodyPosition& p, TDynamicalTime td) {
 } // namespace
 
 void MoonPosition(TBodyPosition& p, TDynamicalTime td) {
-    if (const TBodyPosition* known = recentMoon.Find(td.Value)) {
-        CopyPlace(p, *known);
-        return;
-    }
-    ComputeMoonPosition(p, td);
-    recentMoon.Put(td.Value, p);
+    KeptPosition(recentMoon, p, td, ComputeMoonPosition);
 }
 
 void MoonPosition(TBodyPosition& p, TDateTime dt) {

@@ -100,4 +100,16 @@ inline void CopyPlace(TBodyPosition& to, const TBodyPosition& from) {
     to.Declination = from.Declination;
 }
 
+// A body's place at td into p: the kept one where there is one, else the one
+// compute gives, then kept.
+inline void KeptPosition(TRecentPositions& kept, TBodyPosition& p, TDynamicalTime td,
+                         void (*compute)(TBodyPosition&, TDynamicalTime)) {
+    if (const TBodyPosition* known = kept.Find(td.Value)) {
+        CopyPlace(p, *known);
+        return;
+    }
+    compute(p, td);
+    kept.Put(td.Value, p);
+}
+
 } // namespace TimeFunc::detail

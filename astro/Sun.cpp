@@ -54,12 +54,7 @@ void ComputeSunPosition(TBodyPosition& p, TDynamicalTime td) {
 
 void SunPosition(TBodyPosition& p, TDynamicalTime td) {
     thread_local TRecentPositions recent;
-    if (const TBodyPosition* known = recent.Find(td.Value)) {
-        CopyPlace(p, *known);
-        return;
-    }
-    ComputeSunPosition(p, td);
-    recent.Put(td.Value, p);
+    KeptPosition(recent, p, td, ComputeSunPosition);
 }
 
 void SunPosition(TBodyPosition& p, TDateTime dt) {
