@@ -152,6 +152,14 @@ void TForm1::CalendarChange() {
     }
 }
 
+void TForm1::CalendarUserWrite(const std::function<void()>& writes) {
+    try {
+        WriteDay(writes);
+    } catch (const TimeFunc::E_OutOfAlgorithRange&) {
+        dayError();
+    }
+}
+
 void TForm1::ListBox1Click() {
     try {
         if (ListBox1->ItemIndex() < 0)

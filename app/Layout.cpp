@@ -509,6 +509,7 @@ void TForm1::WireEvents() {
     using orbelin::Wire;
     // The calendar: a day's click refreshes the Moon view before the day changes.
     Wire(NKCalendar->OnChange, this, "CalendarChange", &TForm1::CalendarChange);
+    Wire(NKCalendar->OnUserWrite, this, "CalendarUserWrite", &TForm1::CalendarUserWrite);
     Wire(NKCalendar->OnClick, this, "Button1Click", &TForm1::Button1Click);
     Wire(NKCalendar->OnMonthChange, this, "CalendarMonthChange", &TForm1::CalendarMonthChange);
     Wire(NKCalendar->OnYearChange, this, "CalendarMonthChange", &TForm1::CalendarMonthChange);

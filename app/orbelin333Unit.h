@@ -84,6 +84,8 @@ public:
 
     // --- day panel ---------------------------------------------------------------
     void CalendarChange();
+    // The calendar's writes of a day the user clicked or keyed, under WriteDay.
+    void CalendarUserWrite(const std::function<void()>& writes);
     void ListBox1Click();
     void ListBox2Click();
     void CheckfiskeClick();

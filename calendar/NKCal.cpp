@@ -479,60 +479,7 @@ void TNKCalendar::DrawCell(int col, int row, const QRect& rect, platform::TGridD
 }
 
 // ---------------------------------------------------------------------------
-// Selection, click and keys
-
-bool TNKCalendar::SelectCell(int col, int row) {
-    if (!Updating_ && CalendarOptions_.Contains(coReadOnly))
-        return false;
-    const bool blank = row == 0 ? GetCellText(col, row).isEmpty() : DayAtCell(col, row) == 0;
-    if (blank)
-        return false;
-    return TCustomGrid::SelectCell(col, row);
-}
-
-void TNKCalendar::Click() {
-    TCustomGrid::Click(); // the owner's OnClick, while Day still holds the previous day
-    if (const int day = DayAtCell(Col(), Row()); day > 0)
-        SetDatePart(3, day);
-}
-
-void TNKCalendar::KeyDown(int& key, Qt::KeyboardModifiers modifiers) {
-    // A read-only calendar takes no day from the user, also not across row and month edges.
-    if (CalendarOptions_.Contains(coReadOnly) &&
-        (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down))
-        key = 0;
-    if (key == Qt::Key_Left) {
-        if (Day() == 1) {
-            MoveMonth(-1);
-            SetDay(GetMonthLength());
-            key = 0;
-        } else if (Col() == 0 && Row() > 1) {
-            SetDay(Day() - 1);
-            key = 0;
-        }
-    }
-    if (key == Qt::Key_Right) {
-        if (Day() == GetMonthLength()) {
-            SetDay(1);
-            MoveMonth(+1);
-            key = 0;
-        } else if (Col() == 6 && Row() < 6) {
-            SetDay(Day() + 1);
-            key = 0;
-        }
-    }
-    if (key == Qt::Key_Up && Row() == 1) {
-        MoveMonth(-1);
-        SetDay(GetMonthLength());
-        key = 0;
-    }
-    if (key == Qt::Key_Down && Row() == 6) {
-        MoveMonth(+1);
-        SetDay(1);
-        key = 0;
-    }
-    TCustomGrid::KeyDown(key, modifiers);
-}
+// Size (selection, click and keys: CalendarInput.cpp)
 
 void TNKCalendar::ApplySizeRule(QSize client) {
     SetDefaultColWidth((client.width() - 6 * GridLineWidth()) / 7);

@@ -159,6 +159,11 @@ public:
     TNotifyEvent OnChange;
     TNotifyEvent OnMonthChange;
     TNotifyEvent OnYearChange;
+    // Runs the date writes of the user's click on a day or arrow key across an
+    // edge: an owner that computes the day in a zone of its own holds the
+    // calendar around them, so that the day is computed once. Unassigned, the
+    // writes run as they are.
+    std::function<void(const std::function<void()>& writes)> OnUserWrite;
 
     // --- per-day data ----------------------------------------------------------
     // Recomputes everything for SelectedDate and puts the current cell on the day.
@@ -298,6 +303,7 @@ protected:
     void DrawCell(int col, int row, const QRect& rect, platform::TGridDrawState state) override;
     void Click() override;
     void KeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
+    void UserWrite(const std::function<void()>& writes);
     void resizeEvent(QResizeEvent* e) override;
 
 private:

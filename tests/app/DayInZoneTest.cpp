@@ -8,6 +8,8 @@
 #include "calendar/IanaZone.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,13 +41,31 @@ struct WriteCase {
 
 int yearRow(int year) { return year - 1600; }
 
+// A click on a day's cell, as the mouse gives it.
+void clickDay(TForm1& f, int day) {
+    const auto cell = TNKCalendar::CellOfDay(day, f.NKCalendar->FirstDayOffset());
+    f.NKCalendar->FocusCell(cell.Col, cell.Row);
+}
+
+void pressKey(TForm1& f, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.NKCalendar, &press);
+}
+
 const WriteCase kWrites[] = {
     {"start-up in a fixed zone", kStockholm, false, {}, 1.0, 1},
     {"start-up in the system's zone", kStockholmSystemZone, false, {}, std::nullopt, 1},
     {"the first blink tick", kStockholm, false, [](TForm1& f) { f.Timer4Timer(); }, 1.0, 1},
-    // The calendar computes its own day in UT before it tells the window.
-    {"a day picked in the calendar", kStockholm, true, [](TForm1& f) { f.NKCalendar->SetDay(20); },
+    {"a day clicked in the calendar", kStockholm, true, [](TForm1& f) { clickDay(f, 20); }, 1.0, 1},
+    // One computation for the click, one for the arrow's two writes.
+    {"a click on the month's last day, then the right arrow into the next", kStockholm, true,
+     [](TForm1& f) {
+         clickDay(f, 30);
+         pressKey(f, Qt::Key_Right);
+     },
      1.0, 2},
+    {"the left arrow inside the month", kStockholm, true,
+     [](TForm1& f) { pressKey(f, Qt::Key_Left); }, 1.0, 1},
     {"a year from the list", kStockholm, true,
      [](TForm1& f) { f.ListBox1->PickItem(yearRow(2027)); }, 1.0, 1},
     {"a month from the list", kStockholm, true, [](TForm1& f) { f.ListBox2->PickItem(11); },
