@@ -82,11 +82,14 @@ int main(int argc, char* argv[]) {
     }
     const cli::Options& options = std::get<cli::Options>(parsed);
     // Without a display the toolkit would abort with lines of its own.
-    if (const std::optional<platform::NoDisplay> missing = platform::MissingDisplay()) {
+    platform::DisplayCheck display;
+    if (const std::optional<platform::NoDisplay>& missing = display.Missing()) {
         print(stderr, QStringLiteral("Orbelin3: ") + NoDisplayText(*missing) + QLatin1Char('\n'));
         return cli::kStatusFailure;
     }
     QApplication app(argc, argv);
+    // The toolkit holds its own connection now.
+    display.Release();
     // Now tr() reads the translation too.
     language::Install(language::Current());
     orbelin::assets::InitResources();

@@ -41,11 +41,13 @@ namespace {
 
 bool nonEmpty(const std::optional<std::string>& value) { return value && !value->empty(); }
 
-bool xDisplayAnswers(const std::string& display) {
+// A connection to the X display, or null when it does not answer.
+xcb_connection_t* xConnection(const std::string& display) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = connection && xcb_connection_has_error(connection) == 0;
+    if (connection && xcb_connection_has_error(connection) == 0)
+        return connection;
     xcb_disconnect(connection);
-    return answers;
+    return nullptr;
 }
 
 // The socket a Wayland client connects to: WAYLAND_DISPLAY, a path or a
@@ -102,15 +104,18 @@ std::vector<std::string> platformsTried(const Environment& environment) {
 
 } // namespace
 
-std::optional<NoDisplay> MissingDisplay(const Environment& environment,
-                                        const PluginCheck& platformPluginInstalled) {
+DisplayCheck::DisplayCheck(const Environment& environment, const PluginCheck& platformPluginInstalled) {
     const std::optional<std::string> display = environment("DISPLAY");
     const std::optional<std::string> wayland = environment("WAYLAND_DISPLAY");
     NoDisplay why;
     for (const std::string& name : platformsTried(environment)) {
         if (name.rfind("xcb", 0) == 0) {
-            if (nonEmpty(display) && xDisplayAnswers(*display) && platformPluginInstalled(name))
-                return std::nullopt;
+            if (!nonEmpty(display) || !platformPluginInstalled(name))
+                continue;
+            if (!heldX_)
+                heldX_ = xConnection(*display);
+            if (heldX_)
+                return;
         } else if (name.rfind("wayland", 0) == 0) {
             const std::string socket = waylandSocket(environment);
             if (socket.empty())
@@ -120,9 +125,9 @@ std::optional<NoDisplay> MissingDisplay(const Environment& environment,
             else if (!platformPluginInstalled(name))
                 why.wayland = NoDisplay::Wayland::NoPlugin;
             else
-                return std::nullopt;
+                return;
         } else {
-            return std::nullopt;
+            return;
         }
     }
     why.silentX = nonEmpty(display) ? *display : std::string();
@@ -131,7 +136,20 @@ std::optional<NoDisplay> MissingDisplay(const Environment& environment,
         why.waylandDisplay = *wayland;
     else if (why.wayland != NoDisplay::Wayland::NoPlugin)
         why.wayland = NoDisplay::Wayland::NotTried;
-    return why;
+    missing_ = why;
+}
+
+DisplayCheck::~DisplayCheck() { Release(); }
+
+void DisplayCheck::Release() {
+    if (heldX_)
+        xcb_disconnect(heldX_);
+    heldX_ = nullptr;
+}
+
+std::optional<NoDisplay> MissingDisplay(const Environment& environment,
+                                        const PluginCheck& platformPluginInstalled) {
+    return DisplayCheck(environment, platformPluginInstalled).Missing();
 }
 
 bool PlatformPluginInstalled(const std::string& name) {

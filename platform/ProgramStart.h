@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+struct xcb_connection_t;
+
 namespace platform {
 
 // A write beyond the process's file-size limit (RLIMIT_FSIZE) then fails
@@ -36,7 +38,7 @@ using PluginCheck = std::function<bool(const std::string& name)>;
 bool PlatformPluginInstalled(const std::string& name);
 
 // Why the toolkit would find no display to open, or nothing when it would
-// find one. The platforms the toolkit tries are QT_QPA_PLATFORM's when set
+// find one (DisplayCheck's answer, its X connection closed at once). The platforms the toolkit tries are QT_QPA_PLATFORM's when set
 // (a list tried in order, like "wayland;xcb"), else Wayland and then X11
 // when WAYLAND_DISPLAY is set or the session is a Wayland one, else X11.
 // X11 needs DISPLAY naming a server that answers, Wayland a compositor
@@ -45,6 +47,30 @@ bool PlatformPluginInstalled(const std::string& name);
 std::optional<NoDisplay> MissingDisplay(const Environment& environment = ProcessEnvironment(),
                                         const PluginCheck& platformPluginInstalled =
                                             PlatformPluginInstalled);
+
+// The display check of start-up, holding the X connection it opened until
+// Release(). An X server that resets when its last client leaves (Xvfb, an
+// Xorg started on its own, as virtual displays run them) refuses connections
+// for a moment while it does: closed at once, the check's connection would
+// leave the server to reset just as the toolkit connects, and the toolkit
+// aborts ("could not connect to display").
+class DisplayCheck {
+public:
+    explicit DisplayCheck(const Environment& environment = ProcessEnvironment(),
+                          const PluginCheck& platformPluginInstalled = PlatformPluginInstalled);
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    // Why the toolkit would find no display to open, as MissingDisplay says.
+    const std::optional<NoDisplay>& Missing() const { return missing_; }
+    // Closes the X connection, once the toolkit holds its own.
+    void Release();
+
+private:
+    std::optional<NoDisplay> missing_;
+    xcb_connection_t* heldX_ = nullptr;
+};
 
 // Hands the heap's free pages back to the system. Building the window frees
 // much of what it took, and the C library otherwise keeps it resident.

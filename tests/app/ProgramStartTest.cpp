@@ -4,12 +4,18 @@
 
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <xcb/xcb.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -120,6 +126,77 @@ TEST(ProgramStart, DisplayIsMissingOnlyWhenThePlatformTakenHasNoneAndSaysWhatIsM
             EXPECT_EQ(missing->wayland, c.wayland) << c.name;
         }
     }
+}
+
+// A virtual X display of the test's own, at a free number, which resets
+// when its last client leaves (as Xvfb does unless told -noreset); gone with
+// the object.
+class VirtualXDisplay {
+public:
+    VirtualXDisplay() {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipe[0]);
+            const std::string fd = std::to_string(pipe[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+                     "320x240x24", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipe[1]);
+        std::string number;
+        char c;
+        while (pid_ > 0 && ::read(pipe[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(pipe[0]);
+        if (!number.empty())
+            name_ = ":" + number;
+    }
+    ~VirtualXDisplay() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    // Empty when Xvfb could not be started.
+    const std::string& Name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+// The toolkit connects right after the check. Had the check closed its
+// connection, the server would be resetting then about one time in ten,
+// and the toolkit's connection refused (a start that aborts); held, the
+// server keeps a client and never resets in between.
+TEST(ProgramStart, DisplayCheckHoldsItsXConnectionUntilTheToolkitHasItsOwn) {
+    const VirtualXDisplay x;
+    if (x.Name().empty())
+        GTEST_SKIP() << "Xvfb did not start";
+    const platform::Environment environment = environmentOf({{"DISPLAY", x.Name()}});
+    const auto installed = [](const std::string&) { return true; };
+    int refused = 0;
+    const int starts = 100;
+    for (int i = 0; i < starts; ++i) {
+        // The server resets after the last start's connections left; a
+        // check that meets that moment finds no display, and tries again.
+        std::optional<platform::DisplayCheck> check;
+        for (int tries = 0; tries < 50; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            check.emplace(environment, installed);
+            if (!check->Missing())
+                break;
+        }
+        ASSERT_FALSE(check->Missing()) << "the display " << x.Name() << " never answered";
+        xcb_connection_t* toolkit = xcb_connect(x.Name().c_str(), nullptr);
+        refused += xcb_connection_has_error(toolkit) != 0;
+        check->Release();
+        xcb_disconnect(toolkit);
+    }
+    EXPECT_EQ(refused, 0) << "of " << starts << " connections right after the check";
 }
 
 // The toolkit's own X11 plugin ships with it; the check finds it where it is.
