@@ -30,7 +30,8 @@ void dayError() {
 } // namespace
 
 namespace orbelin {
-QString TimesText(const std::vector<double>& instants) {
+QString TimesText(const std::vector<double>& instants, const std::vector<double>& ut,
+                  const NKDayEvents::TZone& zone) {
     if (instants.empty())
         return QStringLiteral("-");
     QString list;
@@ -38,24 +39,27 @@ QString TimesText(const std::vector<double>& instants) {
         if (i > 0)
             list += i + 1 == instants.size() ? QCoreApplication::translate("TForm1", " och ")
                                              : QStringLiteral(", ");
-        list += TimeText(instants[i]);
+        list += i < ut.size() ? TimeText(instants[i], ut[i], zone) : TimeText(instants[i]);
     }
     return list;
 }
 
-QString EventListText(const QString& kind, const std::vector<double>& instants) {
+QString EventListText(const QString& kind, const std::vector<double>& instants,
+                      const std::vector<double>& ut, const NKDayEvents::TZone& zone) {
     if (instants.size() < 2)
         return {};
-    return kind + QLatin1Char(' ') + TimesText(instants);
+    return kind + QLatin1Char(' ') + TimesText(instants, ut, zone);
 }
 
 QString TwilightText(const QString& listLine, const std::array<QString, 3>& names,
-                     const std::array<std::vector<double>, 3>& instants) {
+                     const std::array<std::vector<double>, 3>& instants,
+                     const std::array<std::vector<double>, 3>& ut,
+                     const NKDayEvents::TZone& zone) {
     QStringList lines;
     if (!listLine.isEmpty())
         lines << listLine;
     for (std::size_t k = 0; k < names.size(); ++k)
-        lines << names[k] + QLatin1Char(' ') + TimesText(instants[k]);
+        lines << names[k] + QLatin1Char(' ') + TimesText(instants[k], ut[k], zone);
     return lines.join(QLatin1Char('\n'));
 }
 } // namespace orbelin
@@ -65,13 +69,17 @@ void TForm1::ShowDayTimes() {
     // that event does not happen on it: a day may have a moonset but no
     // moonrise. A day with two or more events of a kind (two moonsets near
     // midsummer in the far north) names them all in the label's tooltip.
+    // Every time is written in the zone the record was read in, so that a time
+    // of the hour the clocks repeat says which of the two it is.
     using TimeFunc::TEventKind;
-    const auto show = [](QLabel* label, const NKDayEvents::TLocalEvents& events, TEventKind kind,
-                         const QString& name) {
+    const NKDayEvents::TZone& zone = NKCalendar->RecordZone();
+    const auto show = [&zone](QLabel* label, const NKDayEvents::TLocalEvents& events,
+                              TEventKind kind, const QString& name) {
         const std::vector<double>& all = events.All(kind);
+        const std::vector<double> ut = events.UtOf(kind);
         orbelin::SetLabelText(label, all.empty() ? QStringLiteral("-")
-                                                 : orbelin::TimeText(all.front()));
-        label->setToolTip(orbelin::EventListText(name, all));
+                                                 : orbelin::TimeText(all.front(), ut.front(), zone));
+        label->setToolTip(orbelin::EventListText(name, all, ut, zone));
     };
     const TNKCalendar& c = *NKCalendar;
     show(uppgang, c.MoonEvents(), TEventKind::Rise, tr("Månens uppgång"));
@@ -82,22 +90,25 @@ void TForm1::ShowDayTimes() {
     show(solhogstupp, c.SunEvents(), TEventKind::Transit, tr("Solen står som högst"));
     // The sunrise label names the day's dawns, the sunset label its dusks:
     // the Sun's centre at 6, 12 and 18 degrees below the horizon.
-    std::array<std::vector<double>, 3> dawns, dusks;
+    std::array<std::vector<double>, 3> dawns, dusks, dawnsUt, dusksUt;
     for (int k = 0; k < TNKCalendar::kTwilightDepths; ++k) {
         const NKDayEvents::TLocalEvents& t = NKCalendar->SunTwilight(k);
-        dawns[static_cast<std::size_t>(k)] = t.Rises;
-        dusks[static_cast<std::size_t>(k)] = t.Sets;
+        const auto i = static_cast<std::size_t>(k);
+        dawns[i] = t.Rises;
+        dusks[i] = t.Sets;
+        dawnsUt[i] = t.UtOf(TEventKind::Rise);
+        dusksUt[i] = t.UtOf(TEventKind::Set);
     }
     soluppgang->setToolTip(orbelin::TwilightText(
         soluppgang->toolTip(),
         {tr("Borgerlig gryning"), tr("Nautisk gryning"),
          tr("Astronomisk gryning")},
-        dawns));
+        dawns, dawnsUt, zone));
     solnedgang->setToolTip(orbelin::TwilightText(
         solnedgang->toolTip(),
         {tr("Borgerlig skymning"), tr("Nautisk skymning"),
          tr("Astronomisk skymning")},
-        dusks));
+        dusks, dusksUt, zone));
 }
 
 void TForm1::WriteDay(const std::function<void()>& writes) {

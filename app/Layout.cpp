@@ -2,6 +2,7 @@
 // texts and the handler its events run.
 #include "app/orbelin333Unit.h"
 
+#include "app/ClockTime.h"
 #include "app/HandlerNet.h"
 #include "app/Places.h"
 #include "app/Resources.h"
@@ -180,17 +181,31 @@ void SetTimerEnabled(QTimer* timer, bool on) {
         timer->stop();
 }
 
-QString TimeText(double dateTime) {
-    // The calendar gives each instant as a date-time of its local day, whose
-    // fraction taken positive is the time of day, also before 1899-12-30.
+namespace {
+// The milliseconds after 00:00 that a date-time of the calendar's record
+// shows, kept on its day: its fraction taken positive is the time of day,
+// also before 1899-12-30.
+int ShownMilliseconds(double dateTime) {
     const double t = NKUtils::TimePart(dateTime);
     long long ms = std::llround(t * 86'400'000.0);
     if (ms >= 86'400'000)
         ms = 86'399'999;
     if (ms < 0)
         ms = 0;
-    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))
+    return static_cast<int>(ms);
+}
+} // namespace
+
+QString TimeText(double dateTime) {
+    return QTime::fromMSecsSinceStartOfDay(ShownMilliseconds(dateTime))
         .toString(platform::services().locale->LongTimeFormat());
+}
+
+QString TimeText(double dateTime, TimeFunc::TDateTime ut, const NKDayEvents::TZone& zone) {
+    // The wall time the text writes: its whole seconds.
+    const long double wall = static_cast<long double>(NKUtils::DatePart(dateTime)) +
+                             (ShownMilliseconds(dateTime) / 1000) / 86400.0L;
+    return ClockTimeText(TimeText(dateTime), wall, ut, zone);
 }
 
 } // namespace orbelin

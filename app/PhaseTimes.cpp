@@ -1,5 +1,7 @@
 #include "app/PhaseTimes.h"
 
+#include "app/ClockTime.h"
+#include "calendar/DayEvents.h"
 #include "calendar/NKUtils.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,19 @@ QString MonthAbbreviation(int month) {
     return QCoreApplication::translate("PhaseTimes", names[(month - 1) % 12]);
 }
 
+// The zone of an offset function, for the rule that marks the hour the
+// clocks repeat.
+class HoursZone final : public NKDayEvents::TZone {
+public:
+    explicit HoursZone(const ZoneHoursAt& hours) : hours_(hours) {}
+    long double OffsetAt(long double ut) const override {
+        return static_cast<long double>(hours_(static_cast<TDateTime>(ut))) / 24;
+    }
+
+private:
+    const ZoneHoursAt& hours_;
+};
+
 } // namespace
 
 QString PhaseName(TPrincipalPhase phase) {
@@ -66,14 +81,18 @@ QString PhaseName(TPrincipalPhase phase) {
 
 QString LocalPhaseTime(TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear) {
     LocalTime t;
-    if (!Decode(LocalMinute(ut, zoneHours(ut)), t))
+    const double minute = LocalMinute(ut, zoneHours(ut));
+    if (!Decode(minute, t))
         return {};
     QString text = QString::number(t.day) + QLatin1Char(' ') + MonthAbbreviation(t.month);
     if (withYear)
         text += QLatin1Char(' ') + QString::number(t.year);
-    return text + QStringLiteral(" %1:%2")
-                      .arg(t.hour, 2, 10, QLatin1Char('0'))
-                      .arg(t.minute, 2, 10, QLatin1Char('0'));
+    text += QStringLiteral(" %1:%2")
+                .arg(t.hour, 2, 10, QLatin1Char('0'))
+                .arg(t.minute, 2, 10, QLatin1Char('0'));
+    // Whether the minute shown is one the clocks show twice.
+    return ClockTimeText(text, static_cast<long double>(minute) / kMinutesPerDay, ut,
+                         HoursZone(zoneHours));
 }
 
 std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours) {

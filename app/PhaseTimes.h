@@ -29,7 +29,9 @@ using ZoneHoursAt = std::function<double(TimeFunc::TDateTime ut)>;
 QString PhaseName(TimeFunc::TPrincipalPhase phase);
 
 // A UT instant as local date and time: "24 dec 2026 02:29", or without the
-// year, "24 dec 02:29". Empty when the date lies outside the calendar's years.
+// year, "24 dec 02:29"; a time the zone's clocks show twice, on the night they
+// go back, with the offset it stands in: "25 okt 2026 02:29 (+2)". Empty when
+// the date lies outside the calendar's years.
 QString LocalPhaseTime(TimeFunc::TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear);
 
 // The phases whose local date falls in the month, each in the offset in force
@@ -48,7 +50,8 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
 // illuminated percentage and the next new or full moon after the local day's
 // start (00:00 in the zone), whichever comes first: "Orbelin\n87% · fullmåne
 // 24 dec 02:28". Just "Orbelin" outside the engine's range. At most 36
-// characters, well within the 63 the notification area takes.
+// characters, 45 with the offset of a repeated hour ("(+13:45)"), well within
+// the 63 the notification area takes.
 QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zoneHours);
 
 } // namespace orbelin

@@ -45,6 +45,7 @@ class TNKCalendar;
 
 namespace NKDayEvents {
 class TIanaZone;
+class TZone;
 } // namespace NKDayEvents
 
 namespace components {
@@ -363,16 +364,27 @@ void SetTimerEnabled(QTimer* timer, bool on);
 // The time of day of a date-time (a rise, set or transit instant of the
 // calendar's record) in the locale's format with seconds.
 QString TimeText(double dateTime);
+// The same for the UT instant `ut` that the date-time shows in `zone`, with
+// the offset it stands in when the zone's clocks show that time twice, on the
+// night they go back: "02:31:56 (+2)", then "02:31:56 (+1)".
+QString TimeText(double dateTime, double ut, const NKDayEvents::TZone& zone);
 // The tooltip of a time label whose day holds two or more events of its kind:
 // the kind's name and every time, "Månens nedgång 00:13:40 och 23:49:13"
-// ("a, b och c" for three); empty for fewer than two.
-QString EventListText(const QString& kind, const std::vector<double>& instants);
+// ("a, b och c" for three); empty for fewer than two. `ut` holds the UT
+// instants the date-times `instants` show in `zone`, one for each.
+QString EventListText(const QString& kind, const std::vector<double>& instants,
+                      const std::vector<double>& ut, const NKDayEvents::TZone& zone);
 // The times of the instants joined as the tooltips name them, "06:00:00",
-// "06:00:00 och 18:00:00", "a, b och c"; "-" for none.
-QString TimesText(const std::vector<double>& instants);
+// "06:00:00 och 18:00:00", "a, b och c"; "-" for none; each as TimeText
+// writes it in the zone.
+QString TimesText(const std::vector<double>& instants, const std::vector<double>& ut,
+                  const NKDayEvents::TZone& zone);
 // A sunrise or sunset label's tooltip: its list of the kind's events when
 // it has one, then one line per twilight depth, name and times ("-" for a
-// depth the Sun does not reach that day), "Borgerlig gryning 07:12:03".
+// depth the Sun does not reach that day), "Borgerlig gryning 07:12:03";
+// `ut` and `zone` as for TimesText.
 QString TwilightText(const QString& listLine, const std::array<QString, 3>& names,
-                     const std::array<std::vector<double>, 3>& instants);
+                     const std::array<std::vector<double>, 3>& instants,
+                     const std::array<std::vector<double>, 3>& ut,
+                     const NKDayEvents::TZone& zone);
 } // namespace orbelin

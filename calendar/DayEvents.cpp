@@ -22,6 +22,14 @@ const std::vector<TDateTime>& TLocalEvents::All(TEventKind kind) const {
     }
 }
 
+std::vector<TDateTime> TLocalEvents::UtOf(TEventKind kind) const {
+    std::vector<TDateTime> instants;
+    for (const TimeFunc::TBodyEvent& event : Ut)
+        if (event.Kind == kind)
+            instants.push_back(event.Instant);
+    return instants;
+}
+
 long double ContinuousInstant(TDateTime dt) {
     return static_cast<long double>(NKUtils::DatePart(dt)) + NKUtils::TimePart(dt);
 }
@@ -41,6 +49,17 @@ long double TZone::UtOf(long double local) const {
         return local - after;
     // Read in the offset before the change, also where the clocks skipped it.
     return local - before;
+}
+
+bool TZone::ShowsTwice(long double wall, long double offset) const {
+    // The offsets a day either side of the instant are the ones a change of
+    // the clocks near it goes between; the wall time is shown in another of
+    // them when that offset is in force at the instant it would stand for.
+    const long double ut = wall - offset;
+    for (const long double other : {OffsetAt(ut - 1), OffsetAt(ut + 1)})
+        if (other != offset && OffsetAt(wall - other) == other)
+            return true;
+    return false;
 }
 
 TUtInterval TZone::DayInUt(double localDay) const {

@@ -39,6 +39,11 @@ public:
     virtual TUtInterval DayInUt(double localDay) const;
     // The time of day, in days, that a UT instant of the local day shows.
     virtual double TimeOfDay(TDateTime ut, double localDay) const;
+    // Whether the clocks show the wall time `wall` (continuous days), read in
+    // `offset` (days east), also in another offset: a time of the hour they
+    // repeat when they go back, the first showing in the offset before the
+    // change and the second in the one after. A zone of one offset never does.
+    bool ShowsTwice(long double wall, long double offset) const;
 };
 
 // A zone of one offset all year, `offset` days east.
@@ -75,6 +80,8 @@ struct TLocalEvents {
 
     // The list of one kind.
     const std::vector<TDateTime>& All(TimeFunc::TEventKind kind) const;
+    // The UT instants of one kind, the k-th the one All(kind)[k] shows.
+    std::vector<TDateTime> UtOf(TimeFunc::TEventKind kind) const;
 };
 
 // The local day's record from the engine's events in its UT interval (UT

@@ -356,6 +356,11 @@ void TNKCalendar::FillAstroData(const NKDayEvents::TZone& zone) {
     SunEvents_ = RecordDay_.Sun;
 }
 
+const NKDayEvents::TZone& TNKCalendar::RecordZone() const {
+    static const NKDayEvents::TFixedZone utc(0);
+    return RecordZone_ ? *RecordZone_ : utc;
+}
+
 const NKDayEvents::TLocalEvents& TNKCalendar::SunTwilight(int depth) {
     static const NKDayEvents::TLocalEvents none;
     if (depth < 0 || depth >= kTwilightDepths || !RecordZone_)

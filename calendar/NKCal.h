@@ -206,6 +206,9 @@ public:
     // that puts them near midnight.
     const NKDayEvents::TLocalEvents& MoonEvents() const { return MoonEvents_; }
     const NKDayEvents::TLocalEvents& SunEvents() const { return SunEvents_; }
+    // The zone the record's instants are read in (UTC before the first
+    // recalculation): which offset each clock time stands in.
+    const NKDayEvents::TZone& RecordZone() const;
     // The Sun's centre at 6, 12 and 18 degrees below the horizon on the local
     // day of the last recalculation: civil, nautical and astronomical twilight
     // (depth 0, 1, 2). The rises are the dawns, the sets the dusks; a day on

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="sv_SE">
 <context>
+    <name>ClockTime</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A clock time of the hour the clocks repeat when they go back, and the offset from UTC it stands in: &quot;02:31:56 (+2)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--language tar sv eller en, inte &quot;%1&quot;</source>

@@ -138,11 +138,15 @@ TEST_F(WindowTest, EveryEventOfAKindOnTheDayIsNamedInTheLabelsTooltip) {
 
 TEST_F(WindowTest, EventListNamesTheKindAndJoinsTheTimesInSwedish) {
     const QString kind = QStringLiteral("Månens nedgång");
-    EXPECT_EQ(orbelin::EventListText(kind, {}), "");
-    EXPECT_EQ(orbelin::EventListText(kind, {45000.25}), "");
-    EXPECT_EQ(orbelin::EventListText(kind, {45000.25, 45000.75}),
-              QStringLiteral("Månens nedgång 06:00:00 och 18:00:00"));
-    EXPECT_EQ(orbelin::EventListText(kind, {45000.25, 45000.5, 45000.75}),
+    // In Universal Time each instant is its own clock time.
+    const NKDayEvents::TFixedZone utc(0);
+    const auto list = [&](const std::vector<double>& times) {
+        return orbelin::EventListText(kind, times, times, utc);
+    };
+    EXPECT_EQ(list({}), "");
+    EXPECT_EQ(list({45000.25}), "");
+    EXPECT_EQ(list({45000.25, 45000.75}), QStringLiteral("Månens nedgång 06:00:00 och 18:00:00"));
+    EXPECT_EQ(list({45000.25, 45000.5, 45000.75}),
               QStringLiteral("Månens nedgång 06:00:00, 12:00:00 och 18:00:00"));
 }
 

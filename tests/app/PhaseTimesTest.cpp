@@ -8,6 +8,7 @@
 #include "app/Places.h"
 
 #include "app/PhaseTimes.h"
+#include "calendar/IanaZone.h"
 #include "components/TrayIcon.h"
 
 #include <QCheckBox>
@@ -119,6 +120,30 @@ TEST(PhaseTimes, TrayTipNamesTheNextNewOrFullMoonAfterTheLocalDaysStart) {
     for (const auto& c : cases)
         EXPECT_EQ(orbelin::TrayTip(c.year, c.month, c.day, c.percent, Fixed(c.zone)).toStdString(), c.tip)
             << c.year << "-" << c.month << "-" << c.day << " zone " << c.zone;
+}
+
+// A phase time rounds to the minute: whether it is one the clocks show twice
+// is a matter of the minute shown, in the offset of the instant.
+TEST(PhaseTimes, MinuteOfTheRepeatedHourCarriesItsOffset) {
+    const NKDayEvents::TIanaZone stockholm("Europe/Stockholm");
+    ASSERT_TRUE(stockholm.IsKnown());
+    const orbelin::ZoneHoursAt hours = [&](TDateTime ut) {
+        return static_cast<double>(stockholm.OffsetAt(ut) * 24);
+    };
+    const struct {
+        double ut;
+        const char* text;
+    } cases[] = {
+        {DateTime(2026, 10, 24, 23, 58, 0), "25 okt 01:58"},
+        {DateTime(2026, 10, 24, 23, 59, 40), "25 okt 02:00 (+2)"},  // rounds into the hour
+        {DateTime(2026, 10, 25, 0, 31, 56), "25 okt 02:32 (+2)"},
+        {DateTime(2026, 10, 25, 0, 59, 40), "25 okt 03:00 (+2)"},   // 03:00 of summer time
+        {DateTime(2026, 10, 25, 1, 31, 56), "25 okt 02:32 (+1)"},
+        {DateTime(2026, 10, 25, 1, 59, 40), "25 okt 03:00"},
+        {DateTime(2026, 10, 25, 2, 31, 56), "25 okt 03:32"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orbelin::LocalPhaseTime(c.ut, hours, false).toStdString(), c.text) << c.text;
 }
 
 TEST(PhaseTimes, TrayTipFitsTheNotificationArea) {

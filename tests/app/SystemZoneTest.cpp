@@ -5,9 +5,13 @@
 #include "DayPanelText.h"
 #include "WindowFixture.h"
 
+#include "../astro/AstroTest.h"
 #include "../calendar/ZoneDayTable.h"
 #include "app/Places.h"
+#include "calendar/IanaZone.h"
+#include "components/TrayIcon.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -223,8 +227,119 @@ TEST_F(SystemZoneTest, TwilightTextPutsTheEventListFirstAndADashForNone) {
          "Solens uppgång 00:30:00 och 23:30:00\nBorgerlig gryning -\n"
          "Nautisk gryning 06:00:00 och 18:00:00\nAstronomisk gryning -"},
     };
+    // In Universal Time each instant is its own clock time.
+    const NKDayEvents::TFixedZone utc(0);
     for (const Case& c : cases)
-        EXPECT_EQ(orbelin::TwilightText(c.list, names, c.times), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_EQ(orbelin::TwilightText(c.list, names, c.times, c.times, utc), QString::fromUtf8(c.text))
+            << c.what;
+}
+
+// The night the clocks go back shows an hour twice: a time in it carries the
+// offset it stands in, the first showing the earlier one; the times around it
+// and every time of a zone of one offset stand alone.
+TEST_F(SystemZoneTest, TimesOfTheRepeatedHourCarryTheirOffset) {
+    using astrotest::DateTime; // of a UT instant
+    struct Case {
+        const char* zone;
+        double ut;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Europe/Stockholm", DateTime(2026, 10, 24, 23, 59, 59), "01:59:59"},
+        {"Europe/Stockholm", DateTime(2026, 10, 25, 0, 0, 0), "02:00:00 (+2)"},
+        {"Europe/Stockholm", DateTime(2026, 10, 25, 0, 31, 56), "02:31:56 (+2)"},
+        {"Europe/Stockholm", DateTime(2026, 10, 25, 1, 31, 56), "02:31:56 (+1)"},
+        {"Europe/Stockholm", DateTime(2026, 10, 25, 1, 59, 59), "02:59:59 (+1)"},
+        {"Europe/Stockholm", DateTime(2026, 10, 25, 2, 0, 0), "03:00:00"},
+        {"Europe/Stockholm", DateTime(2026, 10, 25, 2, 31, 56), "03:31:56"},
+        // The spring night skips an hour and shows none twice.
+        {"Europe/Stockholm", DateTime(2026, 3, 29, 0, 59, 59), "01:59:59"},
+        {"Europe/Stockholm", DateTime(2026, 3, 29, 1, 0, 0), "03:00:00"},
+        // The south goes back in April, by an hour or by half an hour.
+        {"Australia/Sydney", DateTime(2026, 4, 4, 15, 31, 56), "02:31:56 (+11)"},
+        {"Australia/Sydney", DateTime(2026, 4, 4, 16, 31, 56), "02:31:56 (+10)"},
+        {"Australia/Sydney", DateTime(2026, 4, 4, 17, 31, 56), "03:31:56"},
+        {"Australia/Lord_Howe", DateTime(2026, 4, 4, 14, 45, 0), "01:45:00 (+11)"},
+        {"Australia/Lord_Howe", DateTime(2026, 4, 4, 15, 15, 0), "01:45:00 (+10:30)"},
+        {"Australia/Lord_Howe", DateTime(2026, 4, 4, 15, 45, 0), "02:15:00"},
+        // West of Greenwich, and back onto it.
+        {"America/New_York", DateTime(2026, 11, 1, 5, 30, 0), "01:30:00 (-4)"},
+        {"America/New_York", DateTime(2026, 11, 1, 6, 30, 0), "01:30:00 (-5)"},
+        {"Europe/London", DateTime(2026, 10, 25, 0, 30, 0), "01:30:00 (+1)"},
+        {"Europe/London", DateTime(2026, 10, 25, 1, 30, 0), "01:30:00 (+0)"},
+        // Local mean time to the second gave way to Stockholm's standard time
+        // in 1879, twelve minutes back.
+        {"Europe/Stockholm", DateTime(1878, 12, 31, 22, 40, 0), "23:52:12 (+1:12:12)"},
+        {"Europe/Stockholm", DateTime(1878, 12, 31, 22, 50, 0), "23:50:14 (+1:00:14)"},
+    };
+    for (const Case& c : cases) {
+        const NKDayEvents::TIanaZone zone(c.zone);
+        ASSERT_TRUE(zone.IsKnown()) << c.zone;
+        const long double local = c.ut + zone.OffsetAt(c.ut);
+        const double dateTime = NKUtils::ComposeDateTime(std::floor(static_cast<double>(local)),
+                                                         static_cast<double>(local - std::floor(local)));
+        EXPECT_EQ(orbelin::TimeText(dateTime, c.ut, zone).toStdString(), c.text) << c.zone;
+    }
+    const NKDayEvents::TFixedZone plusOne = NKDayEvents::TFixedZone::OfHours(1);
+    const double ut = DateTime(2026, 10, 25, 1, 31, 56);
+    EXPECT_EQ(orbelin::TimeText(ut + 1 / 24.0, ut, plusOne), "02:31:56");
+}
+
+// On that night in the window: the labels, the tooltips and what a screen
+// reader hears; the phase rows' tooltips and the tip in the notification area.
+TEST_F(SystemZoneTest, WindowMarksTheRepeatedHourInLabelsTooltipsAndTip) {
+    // The Moon crosses the meridian in the hour's first showing 25 degrees
+    // west, in its second 40 degrees west.
+    const struct {
+        double east; // degrees, at 59.33 N
+        const char* text;
+    } transits[] = {{-25, "02:20:29 (+2)"}, {-40, "02:22:31 (+1)"}};
+    for (const auto& c : transits) {
+        TForm1& f = startInZone("Europe/Stockholm", settingsAt(59.33, c.east, 25), at(2026, 10, 25));
+        EXPECT_EQ(f.hogstupp->text(), c.text) << c.east;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(f.hogstupp);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QString("Månen står som högst ") + c.text) << c.east;
+        form_.reset();
+    }
+    // The widest offset of a repeated hour, the Chatham Islands' quarter hour
+    // past +13: the sunrise label still fits the window's edge.
+    {
+        TForm1& f = startInZone("Pacific/Chatham", settingsAt(-44, -110, 25), at(2026, 4, 5));
+        EXPECT_EQ(f.soluppgang->text(), "03:25:55 (+13:45)");
+        EXPECT_LE(QFontMetrics(f.soluppgang->font()).horizontalAdvance(f.soluppgang->text()),
+                  f.soluppgang->width());
+        EXPECT_TRUE(f.soluppgang->parentWidget()->rect().contains(f.soluppgang->geometry()))
+            << f.soluppgang->geometry().right();
+        form_.reset();
+    }
+    // 50 degrees east the astronomical dawn comes in the second showing.
+    TForm1& f = startInZone("Europe/Stockholm", settingsAt(59.33, 50, 25), at(2026, 10, 25));
+    EXPECT_TRUE(f.soluppgang->toolTip().contains("Astronomisk gryning 02:23:55 (+1)"))
+        << f.soluppgang->toolTip().toStdString();
+    EXPECT_FALSE(f.soluppgang->text().contains('(')) << f.soluppgang->text().toStdString();
+    form_.reset();
+
+    // Phases in the repeated hour: the last quarters of 28 October 2040 at
+    // 02:26:46 summer time and of 30 October 2067 at 02:07:54 winter time, and
+    // the full moon of 29 September 1985 at 02:08:29 summer time.
+    const struct {
+        double day;
+        const char* line;
+    } phases[] = {
+        {at(2040, 10, 28), "Sista kvarteret 28 okt 2040 02:27 (+2)"},
+        {at(2067, 10, 30), "Sista kvarteret 30 okt 2067 02:08 (+1)"},
+    };
+    for (const auto& p : phases) {
+        TForm1& g = startInZone("Europe/Stockholm", settingsAt(59.33, 18.07, 25), p.day);
+        EXPECT_TRUE(g.lastq->toolTip().split('\n').contains(p.line)) << g.lastq->toolTip().toStdString();
+        form_.reset();
+    }
+    TForm1& h = startInZone("Europe/Stockholm", settingsAt(59.33, 18.07, 25), at(1985, 9, 27));
+    EXPECT_TRUE(h.Traymoon->Hint().endsWith("fullmåne 29 sep 02:08 (+2)")) << h.Traymoon->Hint().toStdString();
+    EXPECT_EQ(h.fullmoon->toolTip(), "Fullmåne 29 sep 1985 02:08 (+2)");
+    // The month's other phases stand alone.
+    EXPECT_FALSE(h.newmoon->toolTip().contains('(')) << h.newmoon->toolTip().toStdString();
 }
 
 TEST_F(SystemZoneTest, TwilightIsFoundOncePerDayNotOnTheTimersTicks) {
