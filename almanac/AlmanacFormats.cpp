@@ -1,5 +1,6 @@
 #include "almanac/AlmanacFormats.h"
 
+#include "app/ClockTime.h"
 #include "app/Language.h"
 #include "calendar/NKUtils.h"
 
@@ -34,12 +35,26 @@ TClock ClockOf(TDateTime local) {
     return c;
 }
 
+// The minute of the local day nearest to a local time (kept on its day).
+int MinuteOf(TDateTime local) {
+    return std::min(ClockOf(local).Second / 60 + (ClockOf(local).Second % 60 >= 30), 1439);
+}
+
 // "14:11", the local time to the nearest minute (kept on its day).
 QString HourMinute(TDateTime local) {
-    const int minute = std::min(ClockOf(local).Second / 60 + (ClockOf(local).Second % 60 >= 30), 1439);
+    const int minute = MinuteOf(local);
     return QStringLiteral("%1:%2")
         .arg(minute / 60, 2, 10, QLatin1Char('0'))
         .arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The same for the table, which names its zone but no offsets: a minute the
+// zone's clocks show twice, on the night they go back, carries the offset
+// of the event's instant ("02:20 (+2)").
+QString TableTime(const TEvent& e, const NKDayEvents::TZone& zone) {
+    const long double wall = static_cast<long double>(NKUtils::DatePart(e.Local)) +
+                             MinuteOf(e.Local) / 1440.0L;
+    return orbelin::ClockTimeText(HourMinute(e.Local), wall, e.Ut, zone);
 }
 
 // The numbers of the texts as the language writes them ("98,0 %", "98.0 %").
@@ -102,7 +117,7 @@ std::vector<TColumn> Columns(unsigned groups) {
     return c;
 }
 
-QString CellText(const TDay& day, const TColumn& column) {
+QString CellText(const TDay& day, const TColumn& column, const NKDayEvents::TZone& zone) {
     QStringList parts;
     for (const TEvent& e : day.Events) {
         if (std::find(column.Kinds.begin(), column.Kinds.end(), e.Kind) == column.Kinds.end())
@@ -112,9 +127,9 @@ QString CellText(const TDay& day, const TColumn& column) {
         else if (e.Kind == TKind::Distance)
             parts << QString::number(std::nearbyint(e.Value), 'f', 0) + QStringLiteral(" km");
         else if (GroupOf(e.Kind) == gPhases)
-            parts << KindText(e.Kind) + QLatin1Char(' ') + HourMinute(e.Local);
+            parts << KindText(e.Kind) + QLatin1Char(' ') + TableTime(e, zone);
         else
-            parts << HourMinute(e.Local);
+            parts << TableTime(e, zone);
     }
     return parts.isEmpty() ? QStringLiteral("-") : parts.join(QLatin1Char(' '));
 }
@@ -129,7 +144,7 @@ QByteArray TextPiece(const TQuery& query, const TPlaceDays& p, TPieceRole role) 
     for (const TDay& day : p.Days) {
         QStringList row{IsoDate(day.Day)};
         for (const TColumn& c : columns)
-            row << CellText(day, c);
+            row << CellText(day, c, p.Place.Zone.Zone());
         rows.push_back(row);
     }
     std::vector<qsizetype> width(columns.size() + 1, 0);

@@ -1,8 +1,8 @@
-// Clock times as the window writes them in a zone whose clocks go back: the
+// Clock times as the program writes them in a zone whose clocks go back: the
 // hour they repeat is shown twice, and a time in it carries the offset it
 // stands in ("02:31:56 (+2)" the first time, "02:31:56 (+1)" the second),
-// in the time labels, their tooltips, the phase rows' tooltips and the tip
-// of the notification area alike.
+// in the window's time labels, their tooltips, the phase rows' tooltips and
+// the tip of the notification area, and in the almanac's text table alike.
 #pragma once
 
 #include "astro/TimeFunc.h"

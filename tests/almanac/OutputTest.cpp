@@ -229,6 +229,41 @@ TEST(AlmanacOutput, TextShowsADashWhereTheDayHasNoSuchEvent) {
         << lines[2].toStdString();
 }
 
+// The night Stockholm's clocks go back shows 02:00 to 03:00 twice. The table
+// names its zone but no offsets: a minute of that hour carries the offset it
+// stands in; the CSV keeps its ISO times, which carry theirs already.
+TEST(AlmanacOutput, TextMarksTheMinutesOfTheRepeatedHourWithTheirOffset) {
+    const struct {
+        const char* lon;
+        const char* zone;
+        const char* transit;
+    } cases[] = {
+        {"25W", "Europe/Stockholm", "02:20 (+2)"}, // the hour's first showing
+        {"40W", "Europe/Stockholm", "02:23 (+1)"}, // its second
+        {"25W", "+02:00", "02:20"},                // one offset shows no hour twice
+    };
+    for (const auto& c : cases) {
+        const QStringList place = {QStringLiteral("--lat"), QStringLiteral("59.33N"),
+                                   QStringLiteral("--lon"), QString::fromLatin1(c.lon),
+                                   QStringLiteral("--zone"), QString::fromLatin1(c.zone),
+                                   QStringLiteral("--events"), QStringLiteral("moon")};
+        const TRun run = RunAlmanac(place + Span("2026-10-25", "2026-10-25"));
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        const QStringList lines = QString::fromUtf8(run.Out).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 3);
+        const QRegularExpression row(QStringLiteral(R"(^2026-10-25\s+\d\d:\d\d\s+%1\s+\d\d:\d\d$)")
+                                         .arg(QRegularExpression::escape(QString::fromLatin1(c.transit))));
+        EXPECT_TRUE(row.match(lines[2]).hasMatch()) << c.lon << " " << c.zone << ": " << lines[2].toStdString();
+    }
+    const TRun csv = RunAlmanac(QStringList{QStringLiteral("--lat"), QStringLiteral("59.33N"),
+                                            QStringLiteral("--lon"), QStringLiteral("25W"),
+                                            QStringLiteral("--zone"), QStringLiteral("Europe/Stockholm"),
+                                            QStringLiteral("--events"), QStringLiteral("moon")} +
+                                Span("2026-10-25", "2026-10-25") + Format("csv"));
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    EXPECT_TRUE(csv.Out.contains("2026-10-25,moontransit,2026-10-25T02:20:29+02:00,\n")) << csv.Out.constData();
+}
+
 TEST(AlmanacOutput, PlacesComeInTheFilesOrderAndTheSameOnOneThreadOrMany) {
     QTemporaryDir dir;
     const QString places = dir.filePath(QStringLiteral("places.csv"));
