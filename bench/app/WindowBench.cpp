@@ -94,6 +94,23 @@ void BM_AnimationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMillisecond);
 
+// One tick of the marker's rays, as the window shows them all the time: the
+// four rays a pixel further out, and the repaint of what they left and reached.
+void BM_RayStep(benchmark::State& state) {
+    world();
+    TForm1 form;
+    form.show();
+    form.Timer4Timer();
+    QApplication::processEvents();
+    orbelin::SetTimerEnabled(form.Timerprickrorlig, false);
+    orbelin::SetTimerEnabled(form.Timer4, false);
+    for (auto _ : state) {
+        form.TimerprickrorligTimer();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RayStep)->Unit(benchmark::kMicrosecond);
+
 void BM_MonthScan(benchmark::State& state) {
     int month = 0;
     for (auto _ : state) {

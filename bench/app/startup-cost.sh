@@ -30,7 +30,7 @@ rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 anon() { awk '/^Anonymous:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 one() { # $1 label, $2 program file
   if [ "$perf" = 1 ]; then
-    perf stat -e instructions -x, -o "$work/$1.perf" -- "$2" >/dev/null 2>&1 &
+    perf stat -e instructions -x, -o "$work/$1.perf" -- "$2" >"$work/$1.err" 2>&1 &
     wrapper=$!
     pid=""
     until [ -n "$pid" ]; do
@@ -38,7 +38,7 @@ one() { # $1 label, $2 program file
       [ -n "$pid" ] || sleep 0.001
     done
   else
-    "$2" >/dev/null 2>&1 &
+    "$2" >"$work/$1.err" 2>&1 &
     pid=$!; wrapper=$pid
   fi
   # xdotool's own --sync looks only every half second; asking in a loop
@@ -48,7 +48,7 @@ one() { # $1 label, $2 program file
     sleep 0.002
     tries=$((tries + 1))
     if [ "$tries" -gt 10000 ] || ! kill -0 "$pid" 2>/dev/null; then
-      echo "$1: no window" >&2; exit 1
+      echo "$1: no window (its output follows)" >&2; cat "$work/$1.err" "$work/$1.perf" >&2; exit 1
     fi
   done
   cpu=$(cputime "$pid"); mapped=$(rss "$pid"); amapped=$(anon "$pid")
