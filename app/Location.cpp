@@ -83,6 +83,16 @@ void TForm1::BlinkMarker() {
     }
 }
 
+void TForm1::MarkerTimersFollowWindow(bool shown) {
+    // Hidden in the notification area or minimised, the window shows neither
+    // the rays nor the blink: their ticks would only wake the program. Both
+    // go on from where they were when it shows again. The blink timer also
+    // finishes start-up, so it rests only once that is done.
+    orbelin::SetTimerEnabled(Timerprickrorlig, shown);
+    if (startupDone == 1 && startMinimizedPending == 0)
+        orbelin::SetTimerEnabled(Timer4, shown);
+}
+
 void TForm1::TimerprickrorligTimer() {
     const int left = prick->x(), top = prick->y();
     const int width = prick->width(), height = prick->height();

@@ -148,6 +148,9 @@ void TForm1::Timer4Timer() {
     // 21. The first tick fills the day panel and refreshes the Moon view.
     if (startupDone == 0) {
         startupDone = 1;
+        // A start minimised hid the window above, while start-up still needed this timer.
+        if (minimizedToTray == 1 && (!isVisible() || isMinimized()))
+            MarkerTimersFollowWindow(false);
         CalendarChange();
         // Once that is painted, the start is over: what it freed goes back.
         QTimer::singleShot(0, this, [] { platform::ReleaseFreeHeap(); });

@@ -132,6 +132,8 @@ void TForm1::showEvent(QShowEvent* e) {
     // Asked again at every show: a window manager forgets it for a hidden window.
     platform::SetTaskBarEntry(*this, !IconInTray());
     QWidget::showEvent(e);
+    // Also sent when the window comes back from being minimised.
+    MarkerTimersFollowWindow(!isMinimized());
     if (activateWhenShown_) {
         activateWhenShown_ = false;
         // Once the window is mapped: a window manager ignores a request before.
@@ -140,6 +142,12 @@ void TForm1::showEvent(QShowEvent* e) {
             activateWindow();
         });
     }
+}
+
+void TForm1::hideEvent(QHideEvent* e) {
+    // Also sent when the window is minimised.
+    MarkerTimersFollowWindow(false);
+    QWidget::hideEvent(e);
 }
 
 void TForm1::changeEvent(QEvent* e) {

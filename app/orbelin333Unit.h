@@ -243,6 +243,7 @@ protected:
     // --- tray presence (TrayPresence.cpp) ------------------------------------------
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -287,6 +288,9 @@ private:
     void AnchorRays();
     // The marker part of Timer4's tick.
     void BlinkMarker();
+    // The rays' and the blink's timers run while the window shows, and rest
+    // while it is hidden or minimised.
+    void MarkerTimersFollowWindow(bool shown);
     // The coordinate texts in both notations and the minute lists.
     void ShowCoordinateTexts();
     void ApplyListPosition();

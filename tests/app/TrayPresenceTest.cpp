@@ -199,6 +199,52 @@ TEST_F(DesktopTest, StartMinimisedHidesAtTheFirstTickWhileTheAnimationEnds) {
     EXPECT_FALSE(f.phaseSlots[25]->isHidden()); // the picture is ready when the window comes back
 }
 
+// The marker's rays and blink are what wakes an idle window ten times a
+// second; hidden or minimised it shows neither, and their timers rest.
+TEST_F(DesktopTest, MarkerTimersRestWhileTheWindowIsHiddenOrMinimised) {
+    const auto running = [](TForm1& f) {
+        return std::pair{f.Timerprickrorlig->isActive(), f.Timer4->isActive()};
+    };
+    const std::pair both{true, true}, neither{false, false};
+    {
+        TForm1& f = startLive(at(2000, 1, 14));
+        f.show();
+        EXPECT_EQ(running(f), both);
+        f.Button2->click(); // into the notification area
+        EXPECT_TRUE(f.isHidden());
+        EXPECT_EQ(running(f), neither);
+        // The rays go on from where they were.
+        const QPoint ray = f.prickvanst->pos();
+        f.Open1Click();
+        EXPECT_EQ(running(f), both);
+        EXPECT_EQ(f.prickvanst->pos(), ray);
+        f.setWindowState(Qt::WindowMinimized);
+        EXPECT_EQ(running(f), neither);
+        f.setWindowState(Qt::WindowNoState);
+        EXPECT_EQ(running(f), both);
+    }
+    {
+        // Started minimised: the first tick hides the window and ends start-up.
+        writeSettings(builtInWith(10, "1"));
+        TForm1& f = start(at(2000, 1, 28));
+        f.show();
+        f.Timer4Timer();
+        EXPECT_TRUE(f.isHidden());
+        EXPECT_EQ(f.startupDone, 1);
+        EXPECT_EQ(running(f), neither);
+        f.Open1Click();
+        EXPECT_EQ(running(f), both);
+    }
+    {
+        // Hidden before the first tick, the blink still comes to finish start-up.
+        TForm1& f = start(at(2000, 1, 14));
+        f.show();
+        f.hide();
+        EXPECT_FALSE(f.Timerprickrorlig->isActive());
+        EXPECT_TRUE(f.Timer4->isActive());
+    }
+}
+
 TEST_F(DesktopTest, WithoutNotificationAreaMinimiseKeepsTheTaskBarEntry) {
     area().available = false;
     TForm1& f = startLive(at(2000, 1, 14));
