@@ -108,10 +108,9 @@ inline bool HasFastForm(QStringView name) {
 }
 
 // The picture under a resource name, e.g. kBackground, or a null image. A
-// picture in the fast form holds the same pixels as its PNG, as 32-bit words:
-// the background and the map lie ready in the resource data and are shown from
-// there, without a copy; a phase picture is unpacked in one step. Every other
-// picture is decoded from its PNG.
+// picture in the fast form holds the same pixels as its PNG, as 32-bit words
+// that lie ready in the resource data and are shown from there, without a
+// copy. Every other picture is decoded from its PNG.
 QImage Picture(const QString& name);
 
 // Whether there is a picture under a resource name, in either form.

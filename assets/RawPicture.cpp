@@ -2,8 +2,7 @@
 // head ("ORBRGB32", then width and height as 32-bit numbers) and the pixels as
 // 32-bit 0xffRRGGBB words, row after row, in this machine's byte order. The
 // build writes it beside the PNG for the large pictures; the program then
-// shows the pixels where the resource data lies, or unpacks them in one step,
-// instead of decoding the PNG.
+// shows the pixels where the resource data lies instead of decoding the PNG.
 //   orbelin_raw_picture in.png out.rgb32
 #include "assets/RawPicture.h"
 
