@@ -9,6 +9,7 @@ CMAKE_GEN  := -G Ninja
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
             xvfb xauth x11-utils libxcb1-dev tzdata qt6-wayland \
+            qt6-base-private-dev libwayland-dev wayland-protocols weston \
             dpkg-dev lintian appstream desktop-file-utils man-db groff-base \
             at-spi2-core python3-pyatspi dbus-daemon faketime \
             libical-dev python3-ephem python3-icalendar

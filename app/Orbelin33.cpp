@@ -5,6 +5,7 @@
 #include "app/Language.h"
 #include "app/orbelin333Unit.h"
 #include "assets/Assets.h"
+#include "platform/FixedSizeWindows.h"
 #include "platform/ProgramStart.h"
 
 #include <QApplication>
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The toolkit holds its own connection now.
     display.Release();
+    // This window and its message boxes have one size each.
+    platform::KeepFixedSizeWindowsUnmaximised();
     // Now tr() reads the translation too.
     language::Install(language::Current());
     orbelin::assets::InitResources();
