@@ -469,6 +469,11 @@ void TForm1::BuildMap() {
     // The cross-hair shows only while the pointer moves over the map.
     for (QLabel* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
         line->hide();
+    // The map and the rays cover every pixel of theirs with their picture:
+    // when a ray moves, the toolkit paints neither the window's background
+    // under them nor what lies beneath, only the pixels they left and reached.
+    for (QLabel* opaque : {static_cast<QLabel*>(map), prickvanst, prickhoger, prickupp, prickner})
+        opaque->setAttribute(Qt::WA_OpaquePaintEvent);
     // What lies over the map only shows: the pointer goes through it to the
     // map, so that a click on a line, the marker or a ray takes the place under it.
     for (QLabel* over : {vansterhoger1, vansterhoger2, uppner1, uppner2, prick, prickvanst,
