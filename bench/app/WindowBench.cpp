@@ -71,6 +71,27 @@ void BM_DayClickWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DayClickWithRepaint)->Unit(benchmark::kMillisecond);
 
+// A day click and the repaint it asks for: what the window paints again
+// because of the click, as the toolkit paints it once the event loop runs.
+void BM_DayClickThenPaint(benchmark::State& state) {
+    world();
+    TForm1 form;
+    form.show();
+    form.Timer4Timer();
+    QApplication::processEvents();
+    orbelin::SetTimerEnabled(form.Timerprickrorlig, false);
+    orbelin::SetTimerEnabled(form.Timer4, false);
+    int day = 10;
+    for (auto _ : state) {
+        day = day == 10 ? 20 : 10;
+        clickDay(*form.NKCalendar, day);
+        // The picture walks one slot a tick later; only the click's own repaint counts.
+        orbelin::SetTimerEnabled(form.Timer1, false);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DayClickThenPaint)->Unit(benchmark::kMillisecond);
+
 // One step of the phase animation, as its timer takes it, with the repaint of
 // the picture panel that follows: the frame going out and the one coming in.
 void BM_AnimationStep(benchmark::State& state) {
