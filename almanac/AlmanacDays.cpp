@@ -102,8 +102,7 @@ TAlmanacZone TAlmanacZone::Fixed(int offsetSeconds) {
     TAlmanacZone z;
     z.name_ = OffsetName(offsetSeconds);
     z.fixedSeconds_ = offsetSeconds;
-    z.zone_ = std::make_shared<const NKDayEvents::TFixedZone>(
-        NKDayEvents::TFixedZone::OfHours(offsetSeconds / 3600.0));
+    z.zone_ = NKDayEvents::FixedZoneOfHours(offsetSeconds / 3600.0);
     return z;
 }
 

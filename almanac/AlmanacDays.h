@@ -70,7 +70,7 @@ public:
     // system's database does not know.
     static TAlmanacZone Iana(const QByteArray& id);
     // A fixed offset, whole seconds east of Greenwich; the same zone as the
-    // calendar's Recalculate takes for the hours it makes.
+    // window's for those hours (NKDayEvents::FixedZoneOfHours).
     static TAlmanacZone Fixed(int offsetSeconds);
     // The offset as "+01:00", "-03:30", "+05:45"; "UTC" for 0.
     static QString OffsetName(int offsetSeconds);

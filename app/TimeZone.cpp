@@ -83,10 +83,10 @@ void TForm1::ShowDayInZone() {
 
 void TForm1::RecalculateDay() {
     if (!SystemZoneSelected()) {
-        NKCalendar->Recalculate(zoneOffset);
+        NKCalendar->Recalculate(NKDayEvents::FixedZoneOfHours(zoneOffset));
         return;
     }
-    NKCalendar->RecalculateInZone(systemZone);
+    NKCalendar->Recalculate(systemZone);
     ShowZoneInForce();
 }
 

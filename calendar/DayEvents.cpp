@@ -71,9 +71,8 @@ double TZone::TimeOfDay(TDateTime ut, double localDay) const {
     return static_cast<double>(ut + OffsetAt(ut) - static_cast<long double>(localDay));
 }
 
-TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
-                            long double offset) {
-    return LocalDayEvents(utEvents, localDay, TFixedZone(offset));
+std::shared_ptr<const TZone> FixedZoneOfHours(double hours) {
+    return std::make_shared<const TFixedZone>(TFixedZone::OfHours(hours));
 }
 
 TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,

@@ -8,6 +8,7 @@
 #include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
+#include <memory>
 #include <vector>
 
 namespace NKDayEvents {
@@ -65,6 +66,9 @@ private:
     long double offset_;
 };
 
+// TFixedZone::OfHours(hours) to hold and hand on.
+std::shared_ptr<const TZone> FixedZoneOfHours(double hours);
+
 // The events of one body on one local day. Every instant is a date-time of
 // the local day in the program's encoding (its day part is the local day, its
 // time part the time of day, also before 1899-12-30). Rise, Set and Transit
@@ -85,11 +89,8 @@ struct TLocalEvents {
 };
 
 // The local day's record from the engine's events in its UT interval (UT
-// instants, continuous days); events outside the interval are left out.
-TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
-                            long double offset);
-// The same in a zone whose offset may change during the day: each event in
-// the offset in force at its instant.
+// instants, continuous days), each event in the offset in force at its
+// instant; events outside the interval are left out.
 TLocalEvents LocalDayEvents(const std::vector<TimeFunc::TBodyEvent>& utEvents, double localDay,
                             const TZone& zone);
 // The same, the local day's stretch of UT (zone.DayInUt(localDay)) known.

@@ -51,7 +51,7 @@ TNKCalendar::TNKCalendar(QWidget* parent, THeld) : platform::TCustomGrid(parent)
     ApplySizeRule(size());
     SelectedDate_ = Now();
     YearChanged(); // fills the season days
-    Recalculate(0);
+    Recalculate(Utc());
 }
 
 TNKCalendar::~TNKCalendar() {
@@ -125,7 +125,7 @@ void TNKCalendar::SetSelectedDate(TDateTime value) {
 // Every date write ends the same way: the day's data for the stored date, then
 // the owner's notifications in their fixed order.
 void TNKCalendar::FinishDateChange(bool monthChanged, bool yearChanged) {
-    Recalculate(0);
+    Recalculate(Utc());
     Change();
     if (monthChanged)
         MonthChanged();
@@ -189,7 +189,7 @@ void TNKCalendar::SetStartOfWeek(TDayOfWeek v) {
     if (v == StartOfWeek_)
         return;
     StartOfWeek_ = v;
-    Recalculate(0);
+    Recalculate(Utc());
 }
 
 std::uint8_t TNKCalendar::ZodiacOf(TDateTime date) {
@@ -251,14 +251,14 @@ void TNKCalendar::SetLatitude(float v) {
     if (static_cast<long double>(v) == static_cast<long double>(Latitude_))
         return;
     Latitude_ = v;
-    Recalculate(0);
+    Recalculate(Utc());
 }
 
 void TNKCalendar::SetLongitude(float v) {
     if (static_cast<long double>(v) == static_cast<long double>(Longitude_))
         return;
     Longitude_ = v;
-    Recalculate(0);
+    Recalculate(Utc());
 }
 
 void TNKCalendar::SetGermanState(TGermanState v) {
@@ -273,7 +273,7 @@ void TNKCalendar::SetGermanState(TGermanState v) {
         SetLatitude(static_cast<float>(StatePositions[v].Latitude));
         SetLongitude(static_cast<float>(StatePositions[v].Longitude));
     }
-    Recalculate(0);
+    Recalculate(Utc());
     Change();
 }
 
@@ -287,14 +287,13 @@ void TNKCalendar::EndUpdate() {
     RecalculateIn(std::move(HeldZone_));
 }
 
-void TNKCalendar::Recalculate(double timeZone) {
-    RecalculateIn(std::make_shared<NKDayEvents::TFixedZone>(NKDayEvents::TFixedZone::OfHours(timeZone)));
+std::shared_ptr<const NKDayEvents::TZone> TNKCalendar::Utc() {
+    static const auto utc = std::make_shared<const NKDayEvents::TFixedZone>(0);
+    return utc;
 }
 
-void TNKCalendar::RecalculateInZone(std::shared_ptr<const NKDayEvents::TZone> zone) {
-    if (!zone)
-        zone = std::make_shared<NKDayEvents::TFixedZone>(0);
-    RecalculateIn(std::move(zone));
+void TNKCalendar::Recalculate(std::shared_ptr<const NKDayEvents::TZone> zone) {
+    RecalculateIn(zone ? std::move(zone) : Utc());
 }
 
 void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) {
@@ -391,7 +390,7 @@ void TNKCalendar::SetCalendarOptions(TCalendarOptions v) {
     else if (!v.Contains(coGridLines) && hadLines)
         SetOptions(Options() - platform::goVertLine - platform::goHorzLine);
     CalendarOptions_ = v;
-    Recalculate(0);
+    Recalculate(Utc());
     repaint();
 }
 

@@ -1,7 +1,7 @@
 // TNKCalendar: the month calendar in which the user picks the day whose Sun and
 // Moon data the window shows. It holds one selected date-time, publishes it as
 // Year, Month and Day, tells its owner around every change (OnBeforeChange ->
-// date stored and Recalculate(0) -> OnChange -> OnMonthChange -> OnYearChange),
+// date stored and Recalculate in UT -> OnChange -> OnMonthChange -> OnYearChange),
 // keeps the day's Sun and Moon record (Recalculate), knows the season start days
 // of the shown year and, on request, the holidays of one of sixteen regions, and
 // draws the month as seven columns by seven rows (a header row of weekday names
@@ -10,9 +10,9 @@
 // Conventions at the boundary:
 //  - date-times are TimeFunc::TDateTime (days since 1899-12-30, fraction = time of day);
 //  - Latitude is degrees north positive, Longitude degrees WEST positive (9 E is -9);
-//  - Recalculate's timeZone is hours EAST of Greenwich (local = UT + timeZone);
-//    the internal calls pass 0, so the record holds the events of the UT day
-//    until the owner recalculates with its zone;
+//  - Recalculate takes the zone whose local day the record holds; the
+//    internal calls pass Universal Time, so the record holds the events of the
+//    UT day until the owner recalculates with its zone;
 //  - the selected date-time is the zone's clock: its day is the local day and
 //    its time of day a local time;
 //  - weekday numbers run 1 = Sunday ... 7 = Saturday; TDayOfWeek runs dowSunday = 0.
@@ -166,17 +166,17 @@ public:
     std::function<void(const std::function<void()>& writes)> OnUserWrite;
 
     // --- per-day data ----------------------------------------------------------
-    // Recomputes everything for SelectedDate and puts the current cell on the day.
-    // timeZone: hours east of Greenwich; the rise, set and transit instants are
-    // the events of the local day (SelectedDate's day in that zone), in zone time.
-    virtual void Recalculate(double timeZone);
-    // The same in a zone whose offset may change with the date (summer time):
-    // the local day runs from its 00:00 to the next 00:00 by the zone's clocks,
-    // every instant of the record reads in the offset in force at it, the
-    // illuminated fraction is taken at the day's 00:00 and the distances at
-    // SelectedDate's clock time on the day. The calendar keeps the zone for
-    // the twilight it gives on request.
-    void RecalculateInZone(std::shared_ptr<const NKDayEvents::TZone> zone);
+    // Recomputes everything for SelectedDate in `zone` and puts the current
+    // cell on the day. The local day runs from its 00:00 to the next 00:00 by
+    // the zone's clocks (a fixed zone's or one whose offset changes with the
+    // date, summer time), every instant of the record reads in the offset in
+    // force at it, the illuminated fraction is taken at the day's 00:00 and
+    // the distances at SelectedDate's clock time on the day. The calendar
+    // keeps the zone for the twilight it gives on request. No zone is
+    // Universal Time.
+    virtual void Recalculate(std::shared_ptr<const NKDayEvents::TZone> zone);
+    // Universal Time, the zone of the calendar's own recalculations.
+    static std::shared_ptr<const NKDayEvents::TZone> Utc();
 
     // km, at SelectedDate's clock time on its local day
     long double MoonDistance() const { return MoonDistance_; }
@@ -295,7 +295,7 @@ protected:
     virtual void Change();
     virtual void MonthChanged();
     virtual void YearChanged();
-    // Recalculate(0), Change, then MonthChanged and YearChanged where flagged.
+    // Recalculate in UT, Change, then MonthChanged and YearChanged where flagged.
     void FinishDateChange(bool monthChanged, bool yearChanged);
     void FillSeasonDays();
     // The day's record from the day computation, for the selected date in a zone.
@@ -313,8 +313,9 @@ private:
     // Column width and row height from the client size: seven of each with six lines between.
     void ApplySizeRule(QSize client);
 
-    // Recalculate's steps in a zone.
+    // Recalculate's steps, also for the request a hold kept.
     void RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone);
+
     // The fields, in the order the component has always kept them.
     int AutumnStart_ = 0;
     TCalendarColors* BackgroundColors_ = nullptr;

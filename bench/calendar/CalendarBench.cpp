@@ -1,8 +1,8 @@
 // The calendar's work for one day: Recalculate with the Sun and Moon record
 // (three days of 24 hourly illuminations for the phase class, the six rise,
 // set and transit instants, distances), and a whole click as the main window
-// sees it: the Day write with its own Recalculate(0), then the owner's second
-// Recalculate with its zone offset from OnChange; back and forth between two
+// sees it: the Day write with its own Recalculate in UT, then the owner's second
+// Recalculate in its zone from OnChange; back and forth between two
 // days, and stepping on to the next day.
 #include "calendar/IanaZone.h"
 #include "calendar/NKCal.h"
@@ -31,13 +31,13 @@ TimeFunc::TDateTime Day(int y, int m, int d) {
 }
 
 // A calendar in Stockholm whose clock stands at 14:24 on the given June 2009
-// day; with owner set, each date change runs the owner's Recalculate(2) too.
+// day; with owner set, each date change runs the owner's Recalculate two hours east too.
 struct StockholmCalendar {
     StockholmCalendar(int day, bool owner) : fakes(Day(2009, 6, day) + 0.6) {
         cal.SetLatitude(59.33f);
         cal.SetLongitude(-18.07f);
         if (owner)
-            cal.OnChange = [this](QObject*) { cal.Recalculate(2); };
+            cal.OnChange = [this](QObject*) { cal.Recalculate(NKDayEvents::FixedZoneOfHours(2)); };
     }
     platform::ScopedFakes fakes;
     TNKCalendar cal;
@@ -48,7 +48,7 @@ void BM_RecalculateWithAstroData(benchmark::State& state) {
     StockholmCalendar s(15, false);
     TNKCalendar& cal = s.cal;
     for (auto _ : state) {
-        cal.Recalculate(2);
+        cal.Recalculate(NKDayEvents::FixedZoneOfHours(2));
         benchmark::DoNotOptimize(cal.MoonRise());
     }
 }
@@ -97,7 +97,7 @@ void BM_DayClickToTheNextDayInTzZone(benchmark::State& state) {
     StockholmCalendar s(1, false);
     TNKCalendar& cal = s.cal;
     cal.OnChange = [&](QObject*) {
-        cal.RecalculateInZone(zone);
+        cal.Recalculate(zone);
         if (twilight)
             for (int k = 0; k < TNKCalendar::kTwilightDepths; ++k)
                 benchmark::DoNotOptimize(cal.SunTwilight(k).Rises.size());

@@ -127,7 +127,7 @@ TEST(WindowAgreement, CsvOfAYearGivesTheWindowCalendarsValuesEventByEvent) {
         QStringList expected;
         for (double day = first; day <= last; ++day) {
             c.SetSelectedDate(day);
-            c.RecalculateInZone(zone);
+            c.Recalculate(zone);
             expected += CalendarRows(c, *zone, day);
         }
         EXPECT_EQ(csv.size(), expected.size());

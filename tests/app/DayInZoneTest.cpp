@@ -139,9 +139,9 @@ TEST_F(WindowTest, EveryWriteOfPlaceZoneOrDateShowsTheDayInTheZoneInForceCompute
         fresh.SetMonth(window.Month());
         fresh.SetDay(window.Day());
         if (c.zoneHours)
-            fresh.Recalculate(*c.zoneHours);
+            fresh.Recalculate(NKDayEvents::FixedZoneOfHours(*c.zoneHours));
         else
-            fresh.RecalculateInZone(std::make_shared<const NKDayEvents::TIanaZone>(kSystemZone));
+            fresh.Recalculate(std::make_shared<const NKDayEvents::TIanaZone>(kSystemZone));
 
         EXPECT_EQ(f.SystemZoneSelected(), !c.zoneHours.has_value());
         if (c.zoneHours) {

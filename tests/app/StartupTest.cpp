@@ -277,7 +277,7 @@ TEST_F(WindowTest, StartUpComputesTheDayOnceForAllItsSettings) {
     direct.SetStartOfWeek(c.StartOfWeek());
     direct.SetLatitude(c.Latitude());
     direct.SetLongitude(c.Longitude());
-    direct.Recalculate(f.zoneOffset);
+    direct.Recalculate(NKDayEvents::FixedZoneOfHours(f.zoneOffset));
     const auto record = [](const TNKCalendar& k) {
         return std::vector<long double>{k.MoonDistance(), k.MoonIllumination(), k.SunDistance(),
                                         static_cast<long double>(k.MoonPhase()), k.MoonRise(),

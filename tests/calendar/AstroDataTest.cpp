@@ -31,7 +31,7 @@ TEST_F(CalendarTest, RecordIsTheEnginesAnswerForTheSelectedDay) {
     TestCalendar& c = Make(Date(2009, 6, 15), 0.6);
     c.SetLatitude(59.33f);
     c.SetLongitude(-18.07f); // 18.07 E
-    c.Recalculate(0);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(0));
     const TDateTime sel = c.SelectedDate();
     const TDateTime day = Date(2009, 6, 15);
     const long double lat = 59.33f, lon = -18.07f;
@@ -68,13 +68,13 @@ TEST_F(CalendarTest, TimeZoneShiftsTheSixInstantsByItsHours) {
     // 22:30 UT, so at +1.5 each stays on the day and moves by the zone's hours
     // (the search of the shifted day refines them to 0.1 s).
     TestCalendar& c = Make(Date(2009, 1, 6), 0.6);
-    c.Recalculate(0);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(0));
     const Record ut = RecordOf(c);
     for (int i = 0; i < 6; ++i) {
         const double t = ut.instants[i] - Date(2009, 1, 6);
         ASSERT_TRUE(t >= 1.5 / 24 && t <= 22.5 / 24) << i;
     }
-    c.Recalculate(1.5);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(1.5));
     const Record zone = RecordOf(c);
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(zone.instants[i], static_cast<TDateTime>(ut.instants[i] + 1.5L * (1.0L / 24)),
@@ -104,7 +104,7 @@ TEST_F(CalendarTest, DistanceAndIlluminationAreTakenOnTheLocalDay) {
         TestCalendar& c = Make(day, NKUtils::ComposeDateTime(day, k.clock) - day);
         c.SetLatitude(k.latitude);
         c.SetLongitude(k.longitude);
-        c.Recalculate(k.zone);
+        c.Recalculate(NKDayEvents::FixedZoneOfHours(k.zone));
         const long double offset = k.zone / 24;
         // 00:00 of the day and the clock time, continuous.
         const TDateTime sel = c.SelectedDate();
@@ -125,7 +125,7 @@ TEST_F(CalendarTest, DistanceAndIlluminationAreTakenOnTheLocalDay) {
         TestCalendar& c = Make(Date(2026, 9, 10), clock);
         c.SetLatitude(21.31f);
         c.SetLongitude(157.86f);
-        c.Recalculate(-10);
+        c.Recalculate(NKDayEvents::FixedZoneOfHours(-10));
         EXPECT_GE(c.MoonDistance(), 374030 - 7) << clock;
         EXPECT_LE(c.MoonDistance(), 377738 + 7) << clock;
     }
@@ -136,7 +136,7 @@ TEST_F(CalendarTest, WithoutAstroDataTheRecordStaysWhileTheDayMoves) {
     const Record before = RecordOf(c);
     c.SetCalendarOptions(c.CalendarOptions() - coCalcAstroData);
     c.SetDay(3);
-    c.Recalculate(2);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(2));
     const Record after = RecordOf(c);
     EXPECT_EQ(after.moonDistance, before.moonDistance);
     EXPECT_EQ(after.moonIllumination, before.moonIllumination);

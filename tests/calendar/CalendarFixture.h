@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,11 +65,14 @@ public:
     using TNKCalendar::SetSelectedDate;
     std::vector<std::string>* log = nullptr;
     int recalculations = 0;
-    void Recalculate(double timeZone) override {
+    // Logged as "Recalculate(tenths of an hour east)" of the zone's offset in force at 2000-01-01.
+    void Recalculate(std::shared_ptr<const NKDayEvents::TZone> zone) override {
         ++recalculations;
-        if (log)
-            log->push_back("Recalculate(" + std::to_string(static_cast<int>(timeZone * 10)) + ")");
-        TNKCalendar::Recalculate(timeZone);
+        if (log) {
+            const long double hours = zone ? zone->OffsetAt(36526) * 24 : 0;
+            log->push_back("Recalculate(" + std::to_string(std::lround(hours * 10)) + ")");
+        }
+        TNKCalendar::Recalculate(std::move(zone));
     }
 };
 

@@ -48,7 +48,7 @@ TEST_F(CalendarTest, RiseSetAndTransitAreThoseOfTheLocalDay) {
         TestCalendar& c = Make(day, 0);
         c.SetLatitude(static_cast<float>(row.latitude));
         c.SetLongitude(static_cast<float>(-row.longitude)); // west positive
-        c.Recalculate(row.zone);
+        c.Recalculate(NKDayEvents::FixedZoneOfHours(row.zone));
         const Shown shown = ShownBy(c);
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE(std::string(row.place) + " zone " + std::to_string(row.zone) + " " +
@@ -77,23 +77,23 @@ TEST_F(CalendarTest, ZoneSwitchShowsAnotherDaysEventWithoutAskingTheEngine) {
     TestCalendar& c = Make(Date(2025, 2, 17));
     c.SetLatitude(59.33f);
     c.SetLongitude(-18.07f);
-    c.Recalculate(1);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(1));
     ASSERT_TRUE(c.HasMoonRise());
     const TDateTime riseAtOne = c.MoonRise();
     EXPECT_NEAR(TimePart(riseAtOne), (23 * 3600 + 16 * 60 + 38.6) * kSecond,
                 kMoonTolerance * kSecond) << "PyEphem";
     const int asked = c.RiseSetDaysComputed();
 
-    c.Recalculate(2);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(2));
     EXPECT_FALSE(c.HasMoonRise());
     EXPECT_TRUE(c.HasMoonSet());
-    c.Recalculate(0);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(0));
     EXPECT_TRUE(c.HasMoonRise());
     EXPECT_EQ(c.RiseSetDaysComputed(), asked); // the same UT days, seen from three zones
 
     // The next day takes one new UT day; at +2 it shows the same moonrise, an hour later.
     c.SetDay(18);
-    c.Recalculate(2);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(2));
     EXPECT_EQ(c.RiseSetDaysComputed(), asked + 1);
     ASSERT_TRUE(c.HasMoonRise());
     EXPECT_EQ(DatePart(c.MoonRise()), Date(2025, 2, 18));
@@ -106,10 +106,10 @@ TEST_F(CalendarTest, ZoneSwitchShowsAnotherDaysEventWithoutAskingTheEngine) {
 
 TEST_F(CalendarTest, TimeOfDayOfTheSelectionDoesNotMoveTheEvents) {
     TestCalendar& morning = Make(Date(2025, 1, 21), 0.1);
-    morning.Recalculate(1);
+    morning.Recalculate(NKDayEvents::FixedZoneOfHours(1));
     const Shown early = ShownBy(morning);
     TestCalendar& evening = Make(Date(2025, 1, 21), 0.9);
-    evening.Recalculate(1);
+    evening.Recalculate(NKDayEvents::FixedZoneOfHours(1));
     const Shown late = ShownBy(evening);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(late.at[i], early.at[i]) << kEventNames[i];
@@ -149,7 +149,7 @@ TEST(LocalDayEvents, KeepEveryEventOfTheLocalDayInZoneTime) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        const TLocalEvents e = LocalDayEvents(k.ut, k.day, k.zoneHours / 24.0L);
+        const TLocalEvents e = LocalDayEvents(k.ut, k.day, NKDayEvents::TFixedZone(k.zoneHours / 24.0L));
         const std::vector<TDateTime>* lists[3] = {&e.Rises, &e.Sets, &e.Transits};
         const std::vector<TDateTime>* expected[3] = {&k.rises, &k.sets, &k.transits};
         const bool has[3] = {e.HasRise, e.HasSet, e.HasTransit};
@@ -175,7 +175,7 @@ TEST_F(CalendarTest, EveryEventOfTheLocalDayIsKept) {
         TestCalendar& c = Make(day, 0.5);
         c.SetLatitude(static_cast<float>(row.latitude));
         c.SetLongitude(static_cast<float>(-row.longitude)); // west positive
-        c.Recalculate(row.zone);
+        c.Recalculate(NKDayEvents::FixedZoneOfHours(row.zone));
         const NKDayEvents::TLocalEvents* bodies[2] = {&c.MoonEvents(), &c.SunEvents()};
         const bool has[6] = {c.HasMoonRise(), c.HasMoonSet(), c.HasMoonTransit(),
                              c.HasSunRise(),  c.HasSunSet(),  c.HasSunTransit()};

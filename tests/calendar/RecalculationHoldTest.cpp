@@ -26,7 +26,7 @@ void ApplySettings(TNKCalendar& c) {
     c.SetLatitude(59.33f);
     c.SetLongitude(-18.07f);
     c.SetStartOfWeek(dowMonday);
-    c.Recalculate(2);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(2));
 }
 
 } // namespace
@@ -63,15 +63,15 @@ TEST_F(CalendarTest, HoldsNestAndRunTheLastRequestOnce) {
 
     c.BeginUpdate();
     c.BeginUpdate();
-    c.Recalculate(3);
-    c.Recalculate(1.5);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(3));
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(1.5));
     c.EndUpdate();
     EXPECT_TRUE(c.RecalculationHeld());
     EXPECT_EQ(c.RecalculationsRun(), runs);
     c.EndUpdate();
     EXPECT_EQ(c.RecalculationsRun(), runs + 1);
     const std::vector<long double> held = DayOf(c);
-    c.Recalculate(1.5);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(1.5));
     EXPECT_EQ(DayOf(c), held); // the zone of the last request
 }
 

@@ -73,7 +73,7 @@ TEST_F(CalendarTest, LocalDaysOfTzZonesShowPyEphemsEventsAndTwilightByTheClocks)
         TestCalendar& c = Make(day, 0.5);
         c.SetLatitude(static_cast<float>(row.latitude));
         c.SetLongitude(static_cast<float>(-row.longitude)); // west positive
-        c.RecalculateInZone(zone);
+        c.Recalculate(zone);
         const NKDayEvents::TLocalEvents* bodies[2] = {&c.MoonEvents(), &c.SunEvents()};
         for (int i = 0; i < 6; ++i) {
             const auto kind = static_cast<TimeFunc::TEventKind>(i % 3);
@@ -161,7 +161,7 @@ TEST(Zone, LocalDaysLastFromMidnightToMidnightByTheClocks) {
         const NKDayEvents::TUtInterval ut = zone.DayInUt(Date(k.y, k.m, k.d));
         EXPECT_NEAR((ut.End - ut.Start) * 24, k.hours, 1e-6) << k.zone << " " << k.m << "-" << k.d;
     }
-    // A fixed zone's day is the one Recalculate(hours) has always taken.
+    // A fixed zone of hours has the day of its offset.
     const TFixedZone fixed = TFixedZone::OfHours(5.5);
     const NKDayEvents::TUtInterval a = fixed.DayInUt(45000);
     const NKDayEvents::TUtInterval b = NKDayEvents::LocalDayInUt(45000, 5.5L / 24);
@@ -204,14 +204,14 @@ TEST_F(CalendarTest, SwitchingBetweenAFixedAndAVaryingZoneShowsEachOnesDay) {
     TestCalendar& c = Make(Date(2025, 3, 30), 0.5);
     c.SetLatitude(59.33f);
     c.SetLongitude(-18.07f);
-    c.RecalculateInZone(stockholm);
+    c.Recalculate(stockholm);
     const TDateTime inZone = c.SunSet();
     const TDateTime duskInZone = c.SunTwilight(0).Sets.at(0);
-    c.Recalculate(1);
+    c.Recalculate(NKDayEvents::FixedZoneOfHours(1));
     EXPECT_NEAR(inZone - c.SunSet(), kHour, 1e-9);
     EXPECT_NEAR(duskInZone - c.SunTwilight(0).Sets.at(0), kHour, 1e-9);
     const int twilightDays = c.TwilightDaysComputed();
-    c.RecalculateInZone(stockholm);
+    c.Recalculate(stockholm);
     EXPECT_EQ(c.SunSet(), inZone);
     EXPECT_EQ(c.SunTwilight(0).Sets.at(0), duskInZone);
     // Asking again for a day the calendar has met takes no new positions.
@@ -222,7 +222,7 @@ TEST_F(CalendarTest, SwitchingBetweenAFixedAndAVaryingZoneShowsEachOnesDay) {
     // Another place needs no new positions of the Sun for the same day's twilight.
     c.SetLatitude(40.71f);
     c.SetLongitude(74.01f);
-    c.RecalculateInZone(std::make_shared<TIanaZone>("America/New_York"));
+    c.Recalculate(std::make_shared<TIanaZone>("America/New_York"));
     EXPECT_EQ(c.SunTwilight(0).Rises.size(), 1u);
     EXPECT_EQ(c.TwilightDaysComputed(), twilightDays); // the UT days around it are known
 }
