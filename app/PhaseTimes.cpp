@@ -18,10 +18,15 @@ using TimeFunc::TPrincipalPhase;
 
 constexpr double kMinutesPerDay = 1440.0;
 
-// A UT instant as the whole local minute nearest to it, counted from 1899-12-30
-// 00:00 local time (continuous, also before that day).
-double LocalMinute(TDateTime ut, double zoneOffset) {
-    return std::floor((ut + zoneOffset / 24.0) * kMinutesPerDay + 0.5);
+// The zone's offset in force at a UT instant, hours east.
+double HoursAt(const NKDayEvents::TZone& zone, TDateTime ut) {
+    return static_cast<double>(zone.OffsetAt(ut) * 24);
+}
+
+// A UT instant as the whole local minute nearest to it in the zone, counted
+// from 1899-12-30 00:00 local time (continuous, also before that day).
+double LocalMinute(TDateTime ut, const NKDayEvents::TZone& zone) {
+    return std::floor((ut + HoursAt(zone, ut) / 24.0) * kMinutesPerDay + 0.5);
 }
 
 struct LocalTime {
@@ -50,19 +55,6 @@ QString MonthAbbreviation(int month) {
     return QCoreApplication::translate("PhaseTimes", names[(month - 1) % 12]);
 }
 
-// The zone of an offset function, for the rule that marks the hour the
-// clocks repeat.
-class HoursZone final : public NKDayEvents::TZone {
-public:
-    explicit HoursZone(const ZoneHoursAt& hours) : hours_(hours) {}
-    long double OffsetAt(long double ut) const override {
-        return static_cast<long double>(hours_(static_cast<TDateTime>(ut))) / 24;
-    }
-
-private:
-    const ZoneHoursAt& hours_;
-};
-
 } // namespace
 
 QString PhaseName(TPrincipalPhase phase) {
@@ -79,9 +71,9 @@ QString PhaseName(TPrincipalPhase phase) {
     return {};
 }
 
-QString LocalPhaseTime(TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear) {
+QString LocalPhaseTime(TDateTime ut, const NKDayEvents::TZone& zone, bool withYear) {
     LocalTime t;
-    const double minute = LocalMinute(ut, zoneHours(ut));
+    const double minute = LocalMinute(ut, zone);
     if (!Decode(minute, t))
         return {};
     QString text = QString::number(t.day) + QLatin1Char(' ') + MonthAbbreviation(t.month);
@@ -91,15 +83,10 @@ QString LocalPhaseTime(TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear
                 .arg(t.hour, 2, 10, QLatin1Char('0'))
                 .arg(t.minute, 2, 10, QLatin1Char('0'));
     // Whether the minute shown is one the clocks show twice.
-    return ClockTimeText(text, static_cast<long double>(minute) / kMinutesPerDay, ut,
-                         HoursZone(zoneHours));
+    return ClockTimeText(text, static_cast<long double>(minute) / kMinutesPerDay, ut, zone);
 }
 
-std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours) {
-    return MonthPhaseLines(year, month, zoneHours, {});
-}
-
-std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours,
+std::array<QStringList, 4> MonthPhaseLines(int year, int month, const NKDayEvents::TZone& zone,
                                            const std::array<std::vector<int>, 4>& rowDays) {
     std::array<QStringList, 4> lines;
     TDateTime first = 0, next = 0;
@@ -118,7 +105,7 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
         };
         std::array<std::vector<Local>, 4> ofKind;
         for (const TimeFunc::TPrincipalPhaseInstant& p : TimeFunc::CalcMoonPhases(first - 16, next + 16)) {
-            const double minute = LocalMinute(p.Instant, zoneHours(p.Instant));
+            const double minute = LocalMinute(p.Instant, zone);
             LocalTime t;
             if (!Decode(minute, t))
                 continue;
@@ -147,7 +134,7 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
             });
             for (const Local* l : named)
                 lines.at(kind) << PhaseName(l->phase.Phase) + QLatin1Char(' ') +
-                                      LocalPhaseTime(l->phase.Instant, zoneHours, true);
+                                      LocalPhaseTime(l->phase.Instant, zone, true);
         }
     } catch (const TimeFunc::E_OutOfAlgorithRange&) {
         lines = {};
@@ -155,21 +142,21 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
     return lines;
 }
 
-QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zoneHours) {
+QString TrayTip(int year, int month, int day, int percent, const NKDayEvents::TZone& zone) {
     const QString title = QStringLiteral("Orbelin");
     TDateTime date = 0;
     if (!NKUtils::TryEncodeDate(year, month, day, date))
         return title;
     try {
         // UT of the local day's start, in the offset in force about then.
-        const TDateTime dayStart = date - zoneHours(date) / 24.0;
+        const TDateTime dayStart = date - HoursAt(zone, date) / 24.0;
         const TimeFunc::TPrincipalPhaseInstant newMoon =
             TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpNewMoon);
         const TimeFunc::TPrincipalPhaseInstant fullMoon =
             TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpFullMoon);
         const TimeFunc::TPrincipalPhaseInstant& next =
             newMoon.Instant < fullMoon.Instant ? newMoon : fullMoon;
-        const QString when = LocalPhaseTime(next.Instant, zoneHours, false);
+        const QString when = LocalPhaseTime(next.Instant, zone, false);
         if (when.isEmpty())
             return title;
         //: The tip's second line: the illuminated percentage, then the next new

@@ -5,25 +5,22 @@
 //
 // Instants come from the engine in UT (the book's dynamical instants less
 // Delta T); local time is UT + the zone's offset in force at the instant
-// (hours EAST of Greenwich, summer time and half hour included). Times are
+// (EAST of Greenwich, summer time and half hour included): one offset all
+// year for the fixed zones, the tz database's for the system's zone. Times are
 // rounded to the nearest minute, and a phase belongs to the month of its
 // rounded local date.
 #pragma once
 
 #include "astro/Phases.h"
+#include "calendar/DayEvents.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace orbelin {
-
-// The zone's offset in force at a UT instant, hours EAST of Greenwich: one
-// value all year for the fixed zones, the tz database's for the system's zone.
-using ZoneHoursAt = std::function<double(TimeFunc::TDateTime ut)>;
 
 // "Nymåne", "Första kvarteret", "Fullmåne", "Sista kvarteret".
 QString PhaseName(TimeFunc::TPrincipalPhase phase);
@@ -32,18 +29,16 @@ QString PhaseName(TimeFunc::TPrincipalPhase phase);
 // year, "24 dec 02:29"; a time the zone's clocks show twice, on the night they
 // go back, with the offset it stands in: "25 okt 2026 02:29 (+2)". Empty when
 // the date lies outside the calendar's years.
-QString LocalPhaseTime(TimeFunc::TDateTime ut, const ZoneHoursAt& zoneHours, bool withYear);
+QString LocalPhaseTime(TimeFunc::TDateTime ut, const NKDayEvents::TZone& zone, bool withYear);
 
 // The phases whose local date falls in the month, each in the offset in force
 // at it, as "<name> <date and time>", of each kind in the order of time and
-// indexed by TPrincipalPhase. Empty outside the engine's range.
-std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours);
-// The same for the phase-date rows of the month, whose days (rowDays, by
-// TPrincipalPhase) come from the mean lunar month: a day whose nearest phase of
-// its kind falls in the month before or after adds that phase, in time order
-// with the rest ("1, 29" in January 2027's last-quarter row: 30 December
-// and 29 January).
-std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursAt& zoneHours,
+// indexed by TPrincipalPhase. Empty outside the engine's range. The days of
+// the month's phase-date rows (rowDays, by TPrincipalPhase) come from the mean
+// lunar month: a day whose nearest phase of its kind falls in the month before
+// or after adds that phase, in time order with the rest ("1, 29" in January
+// 2027's last-quarter row: 30 December and 29 January).
+std::array<QStringList, 4> MonthPhaseLines(int year, int month, const NKDayEvents::TZone& zone,
                                            const std::array<std::vector<int>, 4>& rowDays);
 
 // The notification-area tip for a day: "Orbelin", then on a second line the
@@ -52,6 +47,6 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const ZoneHoursA
 // 24 dec 02:28". Just "Orbelin" outside the engine's range. At most 36
 // characters, 45 with the offset of a repeated hour ("(+13:45)"), well within
 // the 63 the notification area takes.
-QString TrayTip(int year, int month, int day, int percent, const ZoneHoursAt& zoneHours);
+QString TrayTip(int year, int month, int day, int percent, const NKDayEvents::TZone& zone);
 
 } // namespace orbelin

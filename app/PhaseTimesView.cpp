@@ -43,14 +43,15 @@ void TForm1::ShowPhaseTimes() {
     // With the system's zone each phase shows in the offset in force at it, as
     // the day panel's events do; a fixed zone has one offset.
     PhaseTimesZone zone{nullptr, zoneOffset};
-    orbelin::ZoneHoursAt zoneHours = [offset = zoneOffset](TDateTime) { return offset; };
+    const NKDayEvents::TFixedZone fixed = NKDayEvents::TFixedZone::OfHours(zoneOffset);
+    const NKDayEvents::TZone* inForce = &fixed;
     if (SystemZoneSelected() && systemZone) {
         zone = {systemZone, 0};
-        zoneHours = [z = systemZone](TDateTime ut) { return static_cast<double>(z->OffsetAt(ut) * 24); };
+        inForce = systemZone.get();
     }
     auto& tips = phaseTipsShown_;
     if (tips.year != d.year || tips.month != d.month || !(tips.zone == zone)) {
-        const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, zoneHours, d.rowDays);
+        const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, *inForce, d.rowDays);
         for (const auto& r : rows) {
             const QString tip = lines.at(r.phase).join(QLatin1Char('\n'));
             for (QLabel* label : r.row)
@@ -63,7 +64,7 @@ void TForm1::ShowPhaseTimes() {
         tray.percent == d.percent && tray.zone == zone)
         return;
     // Every write of the tip reaches the notification area: write only a change.
-    const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, zoneHours);
+    const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, *inForce);
     if (Traymoon->Hint() != hint)
         Traymoon->SetHint(hint);
     tray = {d.year, d.month, d.day, d.percent, zone};

@@ -24,9 +24,7 @@ using namespace TimeFunc;
 using astrotest::DateTime; // of a UT instant
 
 // A zone of one offset all year, hours east.
-orbelin::ZoneHoursAt Fixed(double hours) {
-    return [hours](TDateTime) { return hours; };
-}
+NKDayEvents::TFixedZone Fixed(double hours) { return NKDayEvents::TFixedZone::OfHours(hours); }
 
 TEST(PhaseTimes, LocalTimeRoundsToTheMinuteInTheZone) {
     const struct {
@@ -89,7 +87,7 @@ TEST(PhaseTimes, MonthHoldsThePhasesOfItsLocalDates) {
         {3500, 1, 0.0, mpFullMoon, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(orbelin::MonthPhaseLines(c.year, c.month, Fixed(c.zone))[c.phase].join('|').toStdString(),
+        EXPECT_EQ(orbelin::MonthPhaseLines(c.year, c.month, Fixed(c.zone), {})[c.phase].join('|').toStdString(),
                   c.lines.join('|').toStdString())
             << c.year << "-" << c.month << " zone " << c.zone << " phase " << int(c.phase);
 }
@@ -127,9 +125,6 @@ TEST(PhaseTimes, TrayTipNamesTheNextNewOrFullMoonAfterTheLocalDaysStart) {
 TEST(PhaseTimes, MinuteOfTheRepeatedHourCarriesItsOffset) {
     const NKDayEvents::TIanaZone stockholm("Europe/Stockholm");
     ASSERT_TRUE(stockholm.IsKnown());
-    const orbelin::ZoneHoursAt hours = [&](TDateTime ut) {
-        return static_cast<double>(stockholm.OffsetAt(ut) * 24);
-    };
     const struct {
         double ut;
         const char* text;
@@ -143,7 +138,7 @@ TEST(PhaseTimes, MinuteOfTheRepeatedHourCarriesItsOffset) {
         {DateTime(2026, 10, 25, 2, 31, 56), "25 okt 03:32"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(orbelin::LocalPhaseTime(c.ut, hours, false).toStdString(), c.text) << c.text;
+        EXPECT_EQ(orbelin::LocalPhaseTime(c.ut, stockholm, false).toStdString(), c.text) << c.text;
 }
 
 TEST(PhaseTimes, TrayTipFitsTheNotificationArea) {

@@ -231,11 +231,11 @@ TEST(DatesAndTimes, SameDayInBothLanguages) {
     };
     platform::ScopedFakes fakes(0);
     platform::services().locale = platform::makeSystemLocale();
-    const orbelin::ZoneHoursAt oneHourEast = [](TimeFunc::TDateTime) { return 1.0; };
+    const NKDayEvents::TFixedZone oneHourEast = NKDayEvents::TFixedZone::OfHours(1);
     for (const Case& c : cases) {
         ASSERT_TRUE(language::Install(c.language));
         const std::string name = language::Code(c.language).toStdString();
-        EXPECT_EQ(orbelin::MonthPhaseLines(2026, 12, oneHourEast)[TimeFunc::mpFullMoon].join('\n'), c.phases) << name;
+        EXPECT_EQ(orbelin::MonthPhaseLines(2026, 12, oneHourEast, {})[TimeFunc::mpFullMoon].join('\n'), c.phases) << name;
         EXPECT_EQ(orbelin::TrayTip(2026, 12, 21, 87, oneHourEast), c.tip) << name;
         EXPECT_EQ(orbelin::TimeText(at(2026, 12, 24, 2 + 29 / 60.0 + 7 / 3600.0)), c.time) << name;
         QStringList days;
