@@ -40,9 +40,11 @@ almanac::TRequest TForm1::MonthExport() const {
     almanac::TPlace place;
     place.Latitude = NKCalendar->Latitude();
     place.Longitude = -static_cast<double>(NKCalendar->Longitude()); // east positive
-    place.Zone = SystemZoneSelected() && systemZone
+    // The zone in force as the almanac names it: the system's by its name in
+    // the tz database, a fixed one by its offset.
+    place.Zone = zone == systemZone
                      ? almanac::TAlmanacZone::Iana(systemZone->Id())
-                     : almanac::TAlmanacZone::Fixed(static_cast<int>(std::lround(zoneOffset * 3600)));
+                     : almanac::TAlmanacZone::Fixed(static_cast<int>(std::lround(zone->OffsetAt(0) * 86400)));
     if (!place.Zone.IsValid())
         place.Zone = almanac::TAlmanacZone::Fixed(0);
     r.Places.push_back(place);

@@ -412,6 +412,7 @@ void TForm1::BuildTimeZone() {
     // The 25 fixed zones, then the system's own zone by its name.
     systemZone = std::make_shared<const NKDayEvents::TIanaZone>(
         platform::services().timeZone->ZoneId());
+    zone = TNKCalendar::Utc(); // until the settings choose
     ListBox3 = makeList(this, QStringLiteral("ListBox3"), QRect(310, 24, 360, 61),
                         QStringList(orbelin::ZoneEntries())
                             << orbelin::SystemZoneEntry(systemZone->IsKnown()

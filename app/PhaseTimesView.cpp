@@ -4,7 +4,7 @@
 #include "app/orbelin333Unit.h"
 
 #include "app/PhaseTimes.h"
-#include "calendar/IanaZone.h"
+#include "calendar/DayEvents.h"
 #include "calendar/NKCal.h"
 #include "components/TrayIcon.h"
 
@@ -40,18 +40,11 @@ void TForm1::ShowPhaseTimes() {
         {mpFullMoon, {fullimg, Label8, fullmoon}},
         {mpLastQuarter, {lastimg, Label36, Label37, lastq}},
     };
-    // With the system's zone each phase shows in the offset in force at it, as
-    // the day panel's events do; a fixed zone has one offset.
-    PhaseTimesZone zone{nullptr, zoneOffset};
-    const NKDayEvents::TFixedZone fixed = NKDayEvents::TFixedZone::OfHours(zoneOffset);
-    const NKDayEvents::TZone* inForce = &fixed;
-    if (SystemZoneSelected() && systemZone) {
-        zone = {systemZone, 0};
-        inForce = systemZone.get();
-    }
+    // Each phase shows in the offset the zone in force has at it, as the day
+    // panel's events do.
     auto& tips = phaseTipsShown_;
-    if (tips.year != d.year || tips.month != d.month || !(tips.zone == zone)) {
-        const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, *inForce, d.rowDays);
+    if (tips.year != d.year || tips.month != d.month || tips.zone != zone) {
+        const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, *zone, d.rowDays);
         for (const auto& r : rows) {
             const QString tip = lines.at(r.phase).join(QLatin1Char('\n'));
             for (QLabel* label : r.row)
@@ -64,7 +57,7 @@ void TForm1::ShowPhaseTimes() {
         tray.percent == d.percent && tray.zone == zone)
         return;
     // Every write of the tip reaches the notification area: write only a change.
-    const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, *inForce);
+    const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, *zone);
     if (Traymoon->Hint() != hint)
         Traymoon->SetHint(hint);
     tray = {d.year, d.month, d.day, d.percent, zone};

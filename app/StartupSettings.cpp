@@ -5,6 +5,7 @@
 #include "app/Restart.h"
 #include "app/Settings.h"
 #include "app/Widgets.h"
+#include "calendar/DayEvents.h"
 #include "calendar/NKCal.h"
 #include "platform/Platform.h"
 #include "platform/ProgramStart.h"
@@ -90,8 +91,8 @@ void TForm1::FormCreate() {
     ListLong1->SetItemIndex(v.long1Index);
     ListLat2->SetItemIndex(v.lat2Index);
     ListLong2->SetItemIndex(v.long2Index);
-    // 7, 8. The zone offset as stored, and the zone list.
-    zoneOffset = v.zoneHours + v.summerHour;
+    // 7, 8. The zone of the offset as stored, and the zone list.
+    zone = NKDayEvents::FixedZoneOfHours(v.zoneHours + v.summerHour);
     ListBox3->SetItemIndex(v.zoneIndex);
     // 9 - 12. A box switched on here runs its handler as a user's click would:
     //    the summer-time and half-hour boxes recompute the offset from the list.

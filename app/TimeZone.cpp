@@ -1,5 +1,5 @@
 // The time zone: the zone list, the summer-time and half-hour boxes, and the
-// offset zoneOffset (hours east of Greenwich) that every recalculation passes.
+// zone in force that they choose, in which every time of the window is read.
 //
 // After the 25 fixed zones the list holds the system's own zone. While it is
 // selected each day follows that zone's rules as they are on that day; the
@@ -32,6 +32,7 @@ bool TForm1::SystemZoneSelected() const {
 void TForm1::ListBox3Click() {
     using namespace orbelin::settings;
     if (SystemZoneSelected()) {
+        zone = systemZone;
         Memospara.SetLine(kZoneIndex, QString::number(orbelin::kSystemZoneIndex));
         WriteZoneLinesInForce();
         ShowDayInZone();
@@ -46,9 +47,10 @@ void TForm1::ListBox3Click() {
                           Check05->isChecked() ? QStringLiteral("0.5") : QStringLiteral("0"));
     }
     // The flags come from the settings lines, which the boxes write first.
-    zoneOffset = orbelin::ZoneOffset(ListBox3->ItemIndex(), Memospara.Line(kSummer),
-                                     Memospara.Line(kHalfHour));
-    Memospara.SetLine(kZoneHours, QString::number(orbelin::WholeZoneHours(zoneOffset)));
+    const double hours = orbelin::ZoneOffset(ListBox3->ItemIndex(), Memospara.Line(kSummer),
+                                             Memospara.Line(kHalfHour));
+    zone = NKDayEvents::FixedZoneOfHours(hours);
+    Memospara.SetLine(kZoneHours, QString::number(orbelin::WholeZoneHours(hours)));
     Memospara.SetLine(kZoneIndex, QString::number(ListBox3->ItemIndex()));
     ShowDayInZone();
     // The exact phase times are local: they follow the zone also when the Moon
@@ -82,22 +84,19 @@ void TForm1::ShowDayInZone() {
 }
 
 void TForm1::RecalculateDay() {
-    if (!SystemZoneSelected()) {
-        NKCalendar->Recalculate(NKDayEvents::FixedZoneOfHours(zoneOffset));
-        return;
-    }
-    NKCalendar->Recalculate(systemZone);
-    ShowZoneInForce();
+    NKCalendar->Recalculate(zone);
+    // The boxes show what the system's zone has in force on the day.
+    if (zone == systemZone)
+        ShowZoneInForce();
 }
 
 void TForm1::ShowZoneInForce() {
-    const NKDayEvents::TIanaZone& zone = *systemZone;
+    const NKDayEvents::TIanaZone& rules = *systemZone;
     const long double noon =
-        zone.UtOf(static_cast<long double>(NKUtils::DatePart(NKCalendar->SelectedDate())) + 0.5L);
-    const int seconds = zone.OffsetSecondsAt(noon);
-    zoneOffset = seconds / 3600.0;
+        rules.UtOf(static_cast<long double>(NKUtils::DatePart(NKCalendar->SelectedDate())) + 0.5L);
+    const int seconds = rules.OffsetSecondsAt(noon);
     // Setting a box from code runs its handler, which leaves the zone alone.
-    Checksommar->setChecked(zone.IsSummerTimeAt(noon));
+    Checksommar->setChecked(rules.IsSummerTimeAt(noon));
     Check05->setChecked(seconds % 3600 != 0);
     Checksommar->setEnabled(false);
     Check05->setEnabled(false);
@@ -105,14 +104,14 @@ void TForm1::ShowZoneInForce() {
 
 void TForm1::WriteZoneLinesInForce() {
     using namespace orbelin::settings;
-    const NKDayEvents::TIanaZone& zone = *systemZone;
+    const NKDayEvents::TIanaZone& rules = *systemZone;
     // The clock shows the system's local time.
     const long double now =
-        zone.UtOf(NKDayEvents::ContinuousInstant(platform::services().clock->Now()));
+        rules.UtOf(NKDayEvents::ContinuousInstant(platform::services().clock->Now()));
     // The lines are a fixed zone's, -12 to +13.5 hours: a zone further east
     // (+14, +13:45 in summer) is saved as the nearest of them.
-    const int seconds = std::clamp(zone.OffsetSecondsAt(now), kMinSavedOffsetSeconds, kMaxSavedOffsetSeconds);
+    const int seconds = std::clamp(rules.OffsetSecondsAt(now), kMinSavedOffsetSeconds, kMaxSavedOffsetSeconds);
     Memospara.SetLine(kZoneHours, QString::number(orbelin::WholeZoneHours(seconds / 3600.0)));
-    Memospara.SetLine(kSummer, zone.IsSummerTimeAt(now) ? QStringLiteral("1") : QStringLiteral("0"));
+    Memospara.SetLine(kSummer, rules.IsSummerTimeAt(now) ? QStringLiteral("1") : QStringLiteral("0"));
     Memospara.SetLine(kHalfHour, seconds % 3600 != 0 ? QStringLiteral("0.5") : QStringLiteral("0"));
 }

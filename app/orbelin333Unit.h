@@ -18,7 +18,7 @@
 //   Layout.cpp           the design: every control, its place, look and wiring
 //
 // Units at the boundaries: latitude north positive, longitude WEST positive
-// (whole degrees in latDegrees/longDegrees); zoneOffset hours EAST of Greenwich.
+// (whole degrees in latDegrees/longDegrees); a zone's offsets EAST of Greenwich.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -103,6 +103,11 @@ public:
     // The system's zone as the list names it (Universal Time when the system
     // names none the database knows).
     std::shared_ptr<const NKDayEvents::TIanaZone> systemZone;
+    // The zone in force, in which every time the window computes, shows or
+    // exports is read: the fixed zone of the list's hours and the boxes (with
+    // both boxes off at start, line 2's hours as stored), or systemZone
+    // itself. Only the list, the boxes and the settings file at start choose it.
+    std::shared_ptr<const NKDayEvents::TZone> zone;
 
     // --- world map and marker --------------------------------------------------
     // x: pixel column 0..359 (longitude 180 - x west); y: pixel row 0..179 (latitude 90 - y).
@@ -178,9 +183,6 @@ public:
     int latDegrees = 0;  // north positive
     int longDegrees = 0; // west positive
     bool mapPointed = false;
-    // Hours east of Greenwich: -12 .. +13.5 with a fixed zone; with the
-    // system's zone the offset at the day's noon, -12 .. +14.
-    double zoneOffset = 0;
     int minimizedToTray = 0;
     int targetSlot = 1;
     int shownSlot = 1;
@@ -258,8 +260,8 @@ private:
     void BuildCoordinateLists();
     void BuildTimers();
     void WireEvents();
-    // The calendar's record for the zone in force: the fixed offset, or the
-    // system's zone, whose boxes then show the day's noon.
+    // The calendar's record in the zone in force; with the system's zone the
+    // boxes then show what it has in force at the day's noon.
     void RecalculateDay();
     // The one way a handler writes the place, the date, the week start or the
     // zone: its writes run with the calendar held (the calendar would compute
@@ -277,7 +279,7 @@ private:
     void ShowDay();
     // After a zone change: the day again in the new zone, shown once started.
     void ShowDayInZone();
-    // The two boxes and zoneOffset from the system's zone at the day's noon.
+    // The two boxes from the system's zone at the day's noon.
     void ShowZoneInForce();
     // Lines 2, 4 and 6 from the system's zone now, as a fixed zone would hold them.
     void WriteZoneLinesInForce();
@@ -312,18 +314,13 @@ private:
     // What ShowPhaseTimes last wrote and for which month, day and zone: a
     // click within the month finds the month's phases again only for a new
     // zone, and the tray's tip only for a new day or percentage.
-    struct PhaseTimesZone {
-        std::shared_ptr<const NKDayEvents::TIanaZone> zone; // when the system's zone is in force
-        double offset = 0;
-        bool operator==(const PhaseTimesZone&) const = default;
-    };
     struct {
         int year = 0, month = 0;
-        PhaseTimesZone zone;
+        std::shared_ptr<const NKDayEvents::TZone> zone;
     } phaseTipsShown_;
     struct {
         int year = 0, month = 0, day = 0, percent = 0;
-        PhaseTimesZone zone;
+        std::shared_ptr<const NKDayEvents::TZone> zone;
     } trayTipShown_;
     // The Moon view's scan of the month it shows (ScanMonth), kept while the
     // month stays: a click on another day of it scans nothing.

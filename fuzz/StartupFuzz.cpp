@@ -6,6 +6,9 @@
 #include "app/Settings.h"
 #include "app/Widgets.h"
 #include "app/orbelin333Unit.h"
+#include "calendar/DayEvents.h"
+#include "calendar/NKCal.h"
+#include "calendar/NKUtils.h"
 #include "platform/Fakes.h"
 #include "platform/LineStore.h"
 
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -66,10 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              {form.ListLat1, form.ListLong1, form.ListLat2, form.ListLong2, form.ListBox3,
               form.ListBox1, form.ListBox2})
             check(list->ItemIndex() >= 0);
+        // The offset of the zone in force at the day's noon, seconds east.
+        const long double noon = form.zone->UtOf(
+            static_cast<long double>(NKUtils::DatePart(form.NKCalendar->SelectedDate())) + 0.5L);
+        const long seconds = std::lround(form.zone->OffsetAt(noon) * 86400);
         if (form.SystemZoneSelected())
-            check(form.zoneOffset >= -12 && form.zoneOffset <= 14);
+            check(seconds >= -12 * 3600 && seconds <= 14 * 3600);
         else
-            check(form.zoneOffset >= -12 && form.zoneOffset <= 13.5);
+            check(seconds >= -12 * 3600 && seconds <= 13 * 3600 + 1800);
         check(form.Memospara.Count() >= 12);
         form.ButtonSparaClick();
     }

@@ -145,7 +145,7 @@ TEST_F(WindowTest, EveryWriteOfPlaceZoneOrDateShowsTheDayInTheZoneInForceCompute
 
         EXPECT_EQ(f.SystemZoneSelected(), !c.zoneHours.has_value());
         if (c.zoneHours) {
-            EXPECT_EQ(f.zoneOffset, *c.zoneHours);
+            EXPECT_EQ(zoneHours(f), *c.zoneHours);
         }
         const std::pair<const QLabel*, QString> shown[] = {
             {f.uppgang, labelText(fresh.MoonEvents(), TEventKind::Rise)},

@@ -240,7 +240,7 @@ TEST_F(WindowTest, TimeZoneTable) {
         f.Checksommar->setChecked(c.summer);
         f.Check05->setChecked(c.half);
         f.ListBox3Click();
-        EXPECT_EQ(f.zoneOffset, c.offset) << c.index;
+        EXPECT_EQ(zoneHours(f), c.offset) << c.index;
         EXPECT_EQ(f.Memospara.Line(2), c.line2) << c.index;
         EXPECT_EQ(f.Memospara.Line(3), QString::number(c.index));
         EXPECT_EQ(f.Memospara.Line(4), c.summer ? "1" : "0");
@@ -251,7 +251,7 @@ TEST_F(WindowTest, TimeZoneTable) {
     f.Checksommar->setChecked(false);
     f.Check05->setChecked(true);
     f.Check05->setChecked(false);
-    EXPECT_EQ(f.zoneOffset, -5.0);
+    EXPECT_EQ(zoneHours(f), -5.0);
     EXPECT_EQ(f.Memospara.Line(6), "0");
 }
 
@@ -323,12 +323,12 @@ TEST_F(WindowTest, ZoneChangeRefreshesTheDayPanelOnlyOnceLive) {
     const QString rise = f.uppgang->text();
     f.uppgang->setText("x");
     f.ListBox3->PickItem(14); // as the user picks it
-    EXPECT_EQ(f.zoneOffset, 2.0);
+    EXPECT_EQ(zoneHours(f), 2.0);
     EXPECT_EQ(f.uppgang->text(), "x");
     f.Timer4Timer();
     f.uppgang->setText("x");
     f.ListBox3->PickItem(12);
-    EXPECT_EQ(f.zoneOffset, 0.0);
+    EXPECT_EQ(zoneHours(f), 0.0);
     EXPECT_NE(f.uppgang->text(), "x");
     (void)rise;
 }
@@ -336,7 +336,7 @@ TEST_F(WindowTest, ZoneChangeRefreshesTheDayPanelOnlyOnceLive) {
 TEST_F(WindowTest, ListSelectionFromCodeRunsNoHandler) {
     TForm1& f = startLive(at(2000, 1, 14));
     f.ListBox3->SetItemIndex(20);
-    EXPECT_EQ(f.zoneOffset, 1.0);
+    EXPECT_EQ(zoneHours(f), 1.0);
     f.ListLat1->SetItemIndex(0);
     EXPECT_EQ(f.NKCalendar->Latitude(), 30.001f);
     f.ListLat1->PickItem(1); // the user's pick applies at once

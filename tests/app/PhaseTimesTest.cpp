@@ -255,7 +255,7 @@ TEST_F(WindowTest, PhaseTooltipsInTheSystemsZoneUseTheOffsetInForceAtEachPhase) 
     writeSettings(kStockholm);
     TForm1& f = startLive(at(2026, 3, 30));
     f.ListBox3->PickItem(orbelin::kSystemZoneIndex); // Europe/Stockholm
-    ASSERT_EQ(f.zoneOffset, 2.0);
+    ASSERT_EQ(zoneHours(f), 2.0);
     TimeFunc::TDateTime full = 0;
     for (const auto& p : TimeFunc::CalcMoonPhases(at(2026, 3, 1, 0), at(2026, 4, 1, 0)))
         if (p.Phase == TimeFunc::mpFullMoon)

@@ -52,11 +52,11 @@ TEST_F(WindowTest, StartWithoutFileUsesBuiltInLines) {
     EXPECT_EQ(f.ListLat2->ItemIndex(), 0);
     EXPECT_EQ(f.ListLong2->ItemIndex(), 0);
     // The zone list names the zone in force: a pick of the highlighted entry keeps it.
-    EXPECT_EQ(f.zoneOffset, 1.0);
+    EXPECT_EQ(zoneHours(f), 1.0);
     EXPECT_EQ(f.ListBox3->ItemIndex(), 13);
     EXPECT_TRUE(f.ListBox3->Item(13).startsWith("+1  Sverige"));
     f.ListBox3Click();
-    EXPECT_EQ(f.zoneOffset, 1.0);
+    EXPECT_EQ(zoneHours(f), 1.0);
     EXPECT_EQ(f.Memospara.Line(2), "1");
     EXPECT_EQ(f.Memospara.Line(3), "13");
     EXPECT_EQ(f.NKCalendar->StartOfWeek(), dowSunday);
@@ -83,7 +83,7 @@ TEST_F(WindowTest, StartReadsEachSettingsLine) {
     EXPECT_EQ(f.ListLong1->Item(f.ListLong1->ItemIndex()), "18°V");
     EXPECT_EQ(f.ListLat2->ItemIndex(), 18);
     EXPECT_EQ(f.ListLong2->ItemIndex(), 5);
-    EXPECT_EQ(f.zoneOffset, 3.0); // line 2 with both boxes off
+    EXPECT_EQ(zoneHours(f), 3.0); // line 2 with both boxes off
     EXPECT_EQ(f.ListBox3->ItemIndex(), 15); // and the list shows it, not line 3's +2
     EXPECT_EQ(f.Memospara.Line(3), "15");
     EXPECT_TRUE(f.Checkfiske->isChecked());
@@ -104,7 +104,7 @@ TEST_F(WindowTest, RestoredBoxesRunTheirHandlers) {
     writeSettings({"59", "199", "7", "13", "1", "0", "0", "00", "00", "0", "0", "0"});
     TForm1& f = start();
     EXPECT_TRUE(f.Checksommar->isChecked());
-    EXPECT_EQ(f.zoneOffset, 2.0);
+    EXPECT_EQ(zoneHours(f), 2.0);
     EXPECT_EQ(f.Memospara.Line(2), "2");
     EXPECT_EQ(f.Memospara.Line(3), "13");
 }
@@ -113,16 +113,16 @@ TEST_F(WindowTest, HalfHourLineCountsUnlessZeroButTicksOnlyOnHalf) {
     writeSettings(builtInWith(6, "1"));
     TForm1& f = start();
     EXPECT_FALSE(f.Check05->isChecked());
-    EXPECT_EQ(f.zoneOffset, 1.0); // as stored, the boxes stayed off
+    EXPECT_EQ(zoneHours(f), 1.0); // as stored, the boxes stayed off
     EXPECT_EQ(f.ListBox3->ItemIndex(), 13); // the entry of that offset
     f.ListBox3Click();
-    EXPECT_EQ(f.zoneOffset, 1.5);
+    EXPECT_EQ(zoneHours(f), 1.5);
 
     form_.reset();
     writeSettings(builtInWith(6, "0.5"));
     TForm1& g = start();
     EXPECT_TRUE(g.Check05->isChecked());
-    EXPECT_EQ(g.zoneOffset, 0.5);
+    EXPECT_EQ(zoneHours(g), 0.5);
     EXPECT_EQ(g.Memospara.Line(2), "0");
 }
 
@@ -172,8 +172,8 @@ TEST_F(WindowTest, DamagedFileStartsWithSoundValues) {
         EXPECT_GE(f.ListLat2->ItemIndex(), 0) << c.name;
         EXPECT_GE(f.ListLong2->ItemIndex(), 0) << c.name;
         EXPECT_GE(f.ListBox3->ItemIndex(), 0) << c.name;
-        EXPECT_GE(f.zoneOffset, -12.0) << c.name;
-        EXPECT_LE(f.zoneOffset, 13.5) << c.name;
+        EXPECT_GE(zoneHours(f), -12.0) << c.name;
+        EXPECT_LE(zoneHours(f), 13.5) << c.name;
         f.Timer4Timer();
         EXPECT_EQ(f.startupDone, 1) << c.name;
         form_.reset();
@@ -277,14 +277,14 @@ TEST_F(WindowTest, StartUpComputesTheDayOnceForAllItsSettings) {
     direct.SetStartOfWeek(c.StartOfWeek());
     direct.SetLatitude(c.Latitude());
     direct.SetLongitude(c.Longitude());
-    direct.Recalculate(NKDayEvents::FixedZoneOfHours(f.zoneOffset));
+    direct.Recalculate(NKDayEvents::FixedZoneOfHours(zoneHours(f)));
     const auto record = [](const TNKCalendar& k) {
         return std::vector<long double>{k.MoonDistance(), k.MoonIllumination(), k.SunDistance(),
                                         static_cast<long double>(k.MoonPhase()), k.MoonRise(),
                                         k.MoonSet(),  k.MoonTransit(), k.SunRise(), k.SunSet(),
                                         k.SunTransit()};
     };
-    EXPECT_EQ(f.zoneOffset, 2.0);
+    EXPECT_EQ(zoneHours(f), 2.0);
     EXPECT_EQ(record(c), record(direct));
     EXPECT_EQ(c.FirstDayOffset(), direct.FirstDayOffset());
     // What the window shows is that day.
@@ -347,7 +347,7 @@ TEST_F(WindowTest, WindowPlaceOfSettingsIsWhatStartUpShows) {
         EXPECT_EQ(p.longitude, f.NKCalendar->Longitude());
         EXPECT_EQ(p.systemZone, f.SystemZoneSelected());
         if (!p.systemZone) {
-            EXPECT_EQ(p.zoneOffset, f.zoneOffset);
+            EXPECT_EQ(p.zoneOffset, zoneHours(f));
         }
     }
 }

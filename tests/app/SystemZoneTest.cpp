@@ -76,7 +76,7 @@ TEST_F(SystemZoneTest, ZoneGivenAsAZoneFilePathIsThatZone) {
             qunsetenv("TZ");
         EXPECT_EQ(f.ListBox3->Item(orbelin::kSystemZoneIndex),
                   QStringLiteral("Systemets tidszon (Asia/Kathmandu)"));
-        EXPECT_EQ(f.zoneOffset, 5.75);
+        EXPECT_EQ(zoneHours(f), 5.75);
         form_.reset();
     }
 }
@@ -94,7 +94,7 @@ TEST_F(SystemZoneTest, DayPanelShowsPyEphemsLocalDayByTheZonesClocks) {
         EXPECT_EQ(f.Check05->isChecked(), row.noonOffset % 3600 != 0);
         EXPECT_FALSE(f.Checksommar->isEnabled());
         EXPECT_FALSE(f.Check05->isEnabled());
-        EXPECT_EQ(f.zoneOffset, row.noonOffset / 3600.0);
+        EXPECT_EQ(zoneHours(f), row.noonOffset / 3600.0);
 
         const QLabel* labels[6] = {f.uppgang,    f.nedgang,    f.hogstupp,
                                    f.soluppgang, f.solnedgang, f.solhogstupp};
@@ -155,7 +155,7 @@ TEST_F(SystemZoneTest, FixedZonesShowTheTwilightInTheirOffset) {
             settingsAt(row.latitude, row.longitude, c.index, QString::number(c.index - 12));
         lines[6] = c.half ? "0.5" : "0";
         TForm1& f = startInZone("UTC", lines, at(row.y, row.m, row.d));
-        ASSERT_EQ(f.zoneOffset * 3600, row.noonOffset);
+        ASSERT_EQ(zoneHours(f) * 3600, row.noonOffset);
         EXPECT_TRUE(f.Checksommar->isEnabled());
         for (int k = 0; k < 3; ++k) {
             const std::vector<double> dawns = timesOfLine(f.soluppgang->toolTip(), kDawns[k]);
@@ -366,10 +366,10 @@ TEST_F(SystemZoneTest, BoxesFollowTheDayAndLeaveTheZoneAlone) {
     EXPECT_FALSE(f.Checksommar->isChecked()); // the 29th: winter time at noon
     EXPECT_FALSE(f.Checksommar->isEnabled());
     EXPECT_FALSE(f.Check05->isEnabled());
-    EXPECT_EQ(f.zoneOffset, 1.0);
+    EXPECT_EQ(zoneHours(f), 1.0);
     f.NKCalendar->SetDay(30); // the clocks go forward
     EXPECT_TRUE(f.Checksommar->isChecked());
-    EXPECT_EQ(f.zoneOffset, 2.0);
+    EXPECT_EQ(zoneHours(f), 2.0);
     const QString sunset = f.solnedgang->text();
     EXPECT_NEAR(secondsOf(sunset), kZoneDays[0].events[4].at[0], 7) << "PyEphem";
 
@@ -388,12 +388,12 @@ TEST_F(SystemZoneTest, BoxesFollowTheDayAndLeaveTheZoneAlone) {
     f.ListBox3->PickItem(13);
     EXPECT_TRUE(f.Checksommar->isEnabled());
     EXPECT_TRUE(f.Check05->isEnabled());
-    EXPECT_EQ(f.zoneOffset, 2.0);
+    EXPECT_EQ(zoneHours(f), 2.0);
     EXPECT_EQ(f.Memospara.Line(3), "13");
     EXPECT_EQ(f.Memospara.Line(4), "1");
     EXPECT_EQ(f.solnedgang->text(), sunset);
     f.Checksommar->setChecked(false);
-    EXPECT_EQ(f.zoneOffset, 1.0);
+    EXPECT_EQ(zoneHours(f), 1.0);
 }
 
 TEST_F(SystemZoneTest, SavedLinesHoldTheOffsetInForceWhenSaving) {
@@ -422,8 +422,8 @@ TEST_F(SystemZoneTest, SavedLinesHoldTheOffsetInForceWhenSaving) {
         // Chosen in another season: the lines follow the clock when saving.
         TForm1& f = startInZone(c.zone, settingsAt(59.33, 18.07, 25), at(c.y, c.m == 1 ? 7 : 1, c.d));
         fakes_->clock->Set(at(c.y, c.m, c.d));
-        EXPECT_GE(f.zoneOffset, -12.0);
-        EXPECT_LE(f.zoneOffset, 14.0);
+        EXPECT_GE(zoneHours(f), -12.0);
+        EXPECT_LE(zoneHours(f), 14.0);
         f.ButtonSparaClick();
         const QStringList saved = QString::fromLatin1(settingsBytes()).split("\r\n");
         ASSERT_GE(saved.size(), 12);

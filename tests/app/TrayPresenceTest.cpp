@@ -52,7 +52,7 @@ TEST_F(DesktopTest, TraymoonShowsTipMenuAndTheSelectedDaysPhase) {
     const int icon = traymoonIcon();
     ASSERT_GE(icon, 0);
     ASSERT_EQ(area().shown.size(), 1u);
-    const QString tip = orbelin::TrayTip(2000, 1, 14, 44, NKDayEvents::TFixedZone::OfHours(f.zoneOffset));
+    const QString tip = orbelin::TrayTip(2000, 1, 14, 44, *f.zone);
     EXPECT_EQ(f.OrbelinVarde->text(), "44%");
     // The percentage in the one form the window shows it.
     EXPECT_TRUE(tip.startsWith("Orbelin\n" + f.OrbelinVarde->text() + " · fullmåne 21 jan "))

@@ -5,6 +5,7 @@
 #include "app/HandlerNet.h"
 #include "app/orbelin333Unit.h"
 #include "app/Widgets.h"
+#include "calendar/DayEvents.h"
 #include "calendar/NKCal.h"
 #include "calendar/NKUtils.h"
 #include "platform/Fakes.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace testing_window {
@@ -26,6 +28,14 @@ inline double at(int year, int month, int day, double hours = 12.0) {
     TimeFunc::TDateTime date = 0;
     EXPECT_TRUE(NKUtils::TryEncodeDate(year, month, day, date));
     return NKUtils::ComposeDateTime(date, hours / 24.0);
+}
+
+// The offset of the window's zone in force at its selected day's noon, hours
+// east, to the second: the one offset of a fixed zone.
+inline double zoneHours(const TForm1& f) {
+    const long double noon = f.zone->UtOf(
+        static_cast<long double>(NKUtils::DatePart(f.NKCalendar->SelectedDate())) + 0.5L);
+    return std::round(static_cast<double>(f.zone->OffsetAt(noon) * 86400)) / 3600.0;
 }
 
 class WindowTest : public ::testing::Test {
