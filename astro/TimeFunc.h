@@ -138,6 +138,9 @@ TDateTime UniversalTime(TDynamicalTime td);
 // minutes, UT = local time + bias (one hour east of Greenwich: -60): Bias +
 // StandardBias while standard time is in force, Bias + DaylightBias while
 // daylight time is; 0 when the zone has no daylight rules or the query fails.
+// Part of the engine's interface, for UniversalToLocal and CalcSeasonStart
+// (the calendar's season days): the window and the almanac read the zone the
+// user chose through its zone object (NKDayEvents::TZone), at each instant.
 int GetTimeZoneBias();
 
 // A date-time in UT shifted to local time with the bias in force now (not the
