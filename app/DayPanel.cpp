@@ -72,14 +72,15 @@ void TForm1::ShowDayTimes() {
     // Every time is written in the zone the record was read in, so that a time
     // of the hour the clocks repeat says which of the two it is.
     using TimeFunc::TEventKind;
-    const NKDayEvents::TZone& zone = NKCalendar->RecordZone();
-    const auto show = [&zone](QLabel* label, const NKDayEvents::TLocalEvents& events,
-                              TEventKind kind, const QString& name) {
+    const NKDayEvents::TZone& recordZone = NKCalendar->RecordZone();
+    const auto show = [&recordZone](QLabel* label, const NKDayEvents::TLocalEvents& events,
+                                    TEventKind kind, const QString& name) {
         const std::vector<double>& all = events.All(kind);
         const std::vector<double> ut = events.UtOf(kind);
-        orbelin::SetLabelText(label, all.empty() ? QStringLiteral("-")
-                                                 : orbelin::TimeText(all.front(), ut.front(), zone));
-        label->setToolTip(orbelin::EventListText(name, all, ut, zone));
+        orbelin::SetLabelText(label, all.empty()
+                                         ? QStringLiteral("-")
+                                         : orbelin::TimeText(all.front(), ut.front(), recordZone));
+        label->setToolTip(orbelin::EventListText(name, all, ut, recordZone));
     };
     const TNKCalendar& c = *NKCalendar;
     show(uppgang, c.MoonEvents(), TEventKind::Rise, tr("Månens uppgång"));
@@ -103,12 +104,12 @@ void TForm1::ShowDayTimes() {
         soluppgang->toolTip(),
         {tr("Borgerlig gryning"), tr("Nautisk gryning"),
          tr("Astronomisk gryning")},
-        dawns, dawnsUt, zone));
+        dawns, dawnsUt, recordZone));
     solnedgang->setToolTip(orbelin::TwilightText(
         solnedgang->toolTip(),
         {tr("Borgerlig skymning"), tr("Nautisk skymning"),
          tr("Astronomisk skymning")},
-        dusks, dusksUt, zone));
+        dusks, dusksUt, recordZone));
 }
 
 void TForm1::WriteDay(const std::function<void()>& writes) {
