@@ -77,9 +77,9 @@ void TForm1::ShowDayTimes() {
                                     TEventKind kind, const QString& name) {
         const std::vector<double>& all = events.All(kind);
         const std::vector<double> ut = events.UtOf(kind);
-        orbelin::SetLabelText(label, all.empty()
-                                         ? QStringLiteral("-")
-                                         : orbelin::TimeText(all.front(), ut.front(), recordZone));
+        // The label reaches to the window's edge: the new time needs no measuring.
+        label->setText(all.empty() ? QStringLiteral("-")
+                                   : orbelin::TimeText(all.front(), ut.front(), recordZone));
         label->setToolTip(orbelin::EventListText(name, all, ut, recordZone));
     };
     const TNKCalendar& c = *NKCalendar;

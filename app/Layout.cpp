@@ -212,8 +212,10 @@ QString TimeText(double dateTime, TimeFunc::TDateTime ut, const NKDayEvents::TZo
 
 namespace {
 
-// Which edge of a label stays put when its text changes.
-enum class Edge { Left, Right };
+// Which edge of a label stays put when its text changes. A label that reaches
+// from its left edge to the window's right edge keeps its size: a new text,
+// drawn from the same left edge, needs no measuring (a day click writes eight).
+enum class Edge { Left, Right, LeftToWindowEdge };
 
 // A label of the design: bold text in the window's face at its place; x is the
 // left edge, or for a right-anchored label the right edge.
@@ -232,9 +234,15 @@ void addLabels(TForm1& form, const LabelRow (&rows)[N]) {
     for (const LabelRow& r : rows) {
         const QString name = QString::fromLatin1(r.name);
         const QString text = QCoreApplication::translate("TForm1", r.text);
-        form.*r.label = r.edge == Edge::Left
-                            ? makeLabel(&form, name, r.x, r.y, text, r.pixels, true, r.colour)
-                            : makeRightLabel(&form, name, r.x, r.y, text, r.pixels, true, r.colour);
+        form.*r.label = r.edge == Edge::Right
+                            ? makeRightLabel(&form, name, r.x, r.y, text, r.pixels, true, r.colour)
+                            : makeLabel(&form, name, r.x, r.y, text, r.pixels, true, r.colour);
+        if (r.edge == Edge::LeftToWindowEdge) {
+            // The text stands at the top left, where it stood in a label of its own size.
+            QLabel* l = form.*r.label;
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->resize(TForm1::kClientWidth - r.x, std::max(l->height(), l->fontMetrics().height()));
+        }
     }
 }
 
@@ -255,25 +263,25 @@ const LabelRow kPhaseDayLabels[] = {
 // The Moon's illuminated percentage and distance in the right column.
 const LabelRow kMoonValueLabels[] = {
     {&TForm1::Label19, "Label19", 695, 265, QT_TRANSLATE_NOOP("TForm1", "Orbelin:"), kWhite},
-    {&TForm1::OrbelinVarde, "OrbelinVarde", 708, 278, "", kWhite},
+    {&TForm1::OrbelinVarde, "OrbelinVarde", 708, 278, "", kWhite, 11, Edge::LeftToWindowEdge},
     {&TForm1::Label22, "Label22", 695, 297, QT_TRANSLATE_NOOP("TForm1", "Avstånd:"), kWhite},
-    {&TForm1::mandistans, "mandistans", 708, 310, "", kWhite},
+    {&TForm1::mandistans, "mandistans", 708, 310, "", kWhite, 11, Edge::LeftToWindowEdge},
 };
 
 // The six times, each under its name; "1-" until the first day is shown.
 const LabelRow kDayTimeLabels[] = {
     {&TForm1::Label11, "Label11", 695, 169, QT_TRANSLATE_NOOP("TForm1", "Månens uppgång:"), kWhite},
-    {&TForm1::uppgang, "uppgang", 695, 182, "1-", kWhite},
+    {&TForm1::uppgang, "uppgang", 695, 182, "1-", kWhite, 11, Edge::LeftToWindowEdge},
     {&TForm1::Label14, "Label14", 695, 201, QT_TRANSLATE_NOOP("TForm1", "Står som högst:"), kWhite},
-    {&TForm1::hogstupp, "hogstupp", 695, 214, "1-", kWhite},
+    {&TForm1::hogstupp, "hogstupp", 695, 214, "1-", kWhite, 11, Edge::LeftToWindowEdge},
     {&TForm1::Label13, "Label13", 695, 233, QT_TRANSLATE_NOOP("TForm1", "Månens nedgång:"), kWhite},
-    {&TForm1::nedgang, "nedgang", 695, 246, "1-", kWhite},
+    {&TForm1::nedgang, "nedgang", 695, 246, "1-", kWhite, 11, Edge::LeftToWindowEdge},
     {&TForm1::Label16, "Label16", 695, 343, QT_TRANSLATE_NOOP("TForm1", "Solens uppgång:"), kBlack},
-    {&TForm1::soluppgang, "soluppgang", 695, 356, "1-", kBlack},
+    {&TForm1::soluppgang, "soluppgang", 695, 356, "1-", kBlack, 11, Edge::LeftToWindowEdge},
     {&TForm1::Label21, "Label21", 695, 374, QT_TRANSLATE_NOOP("TForm1", "Står som högst:"), kBlack},
-    {&TForm1::solhogstupp, "solhogstupp", 695, 387, "1-", kBlack},
+    {&TForm1::solhogstupp, "solhogstupp", 695, 387, "1-", kBlack, 11, Edge::LeftToWindowEdge},
     {&TForm1::Label18, "Label18", 695, 406, QT_TRANSLATE_NOOP("TForm1", "Solens nedgång:"), kBlack},
-    {&TForm1::solnedgang, "solnedgang", 695, 419, "1-", kBlack},
+    {&TForm1::solnedgang, "solnedgang", 695, 419, "1-", kBlack, 11, Edge::LeftToWindowEdge},
 };
 
 // The headings of the year, month and day columns above the calendar.

@@ -26,15 +26,14 @@ void TForm1::Button1Click() {
     selYear = static_cast<std::uint16_t>(NKCalendar->Year());
     phaseDate = {selDay, selMonth, selYear};
 
-    // 3. The engine's values, as the calendar last computed them.
-    orbelin::SetLabelText(
-        OrbelinVarde,
+    // 3. The engine's values, as the calendar last computed them, in labels
+    //    that reach to the window's edge: nothing to measure.
+    OrbelinVarde->setText(
         QString::number(static_cast<long long>(std::nearbyint(NKCalendar->MoonIllumination() * 100))) +
-            QStringLiteral("%"));
-    orbelin::SetLabelText(
-        mandistans,
+        QStringLiteral("%"));
+    mandistans->setText(
         QString::number(static_cast<long long>(std::nearbyint(NKCalendar->MoonDistance()))) +
-            QStringLiteral(" km"));
+        QStringLiteral(" km"));
 
     // 4. Only the first refresh finds the year list empty: it moves both lists
     //    to the calendar's month, by walking down from the top. The walk stops
