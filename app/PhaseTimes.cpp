@@ -142,7 +142,24 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const NKDayEvent
     return lines;
 }
 
+TimeFunc::TPrincipalPhaseInstant NextPhases::After(TimeFunc::TDateTime after,
+                                                   TimeFunc::TPrincipalPhase phase) {
+    Kept& k = kept_.at(static_cast<std::size_t>(phase));
+    if (!k.known || after < k.from || !(after < k.next.Instant)) {
+        k.next = TimeFunc::CalcNextMoonPhase(after, phase); // throws outside the range, keeping nothing new
+        k.from = after;
+        k.known = true;
+    }
+    return k.next;
+}
+
 QString TrayTip(int year, int month, int day, int percent, const NKDayEvents::TZone& zone) {
+    NextPhases once;
+    return TrayTip(year, month, day, percent, zone, once);
+}
+
+QString TrayTip(int year, int month, int day, int percent, const NKDayEvents::TZone& zone,
+                NextPhases& kept) {
     const QString title = QStringLiteral("Orbelin");
     TDateTime date = 0;
     if (!NKUtils::TryEncodeDate(year, month, day, date))
@@ -150,10 +167,8 @@ QString TrayTip(int year, int month, int day, int percent, const NKDayEvents::TZ
     try {
         // UT of the local day's start, in the offset in force about then.
         const TDateTime dayStart = date - HoursAt(zone, date) / 24.0;
-        const TimeFunc::TPrincipalPhaseInstant newMoon =
-            TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpNewMoon);
-        const TimeFunc::TPrincipalPhaseInstant fullMoon =
-            TimeFunc::CalcNextMoonPhase(dayStart, TimeFunc::mpFullMoon);
+        const TimeFunc::TPrincipalPhaseInstant newMoon = kept.After(dayStart, TimeFunc::mpNewMoon);
+        const TimeFunc::TPrincipalPhaseInstant fullMoon = kept.After(dayStart, TimeFunc::mpFullMoon);
         const TimeFunc::TPrincipalPhaseInstant& next =
             newMoon.Instant < fullMoon.Instant ? newMoon : fullMoon;
         const QString when = LocalPhaseTime(next.Instant, zone, false);

@@ -47,6 +47,26 @@ std::array<QStringList, 4> MonthPhaseLines(int year, int month, const NKDayEvent
 // 24 dec 02:28". Just "Orbelin" outside the engine's range. At most 36
 // characters, 45 with the offset of a repeated hour ("(+13:45)"), well within
 // the 63 the notification area takes.
+//
+// `kept` holds the next new and full moon found for an earlier tip: every
+// instant from the one they were found after up to the phase itself has that
+// phase next, so that stepping through the days of a half lunation finds
+// each once.
+class NextPhases {
+public:
+    // The first phase of the kind strictly after `after`, as TimeFunc::CalcNextMoonPhase.
+    TimeFunc::TPrincipalPhaseInstant After(TimeFunc::TDateTime after, TimeFunc::TPrincipalPhase phase);
+
+private:
+    struct Kept {
+        bool known = false;
+        TimeFunc::TDateTime from = 0; // the instant the phase was found after
+        TimeFunc::TPrincipalPhaseInstant next{};
+    };
+    std::array<Kept, 4> kept_{};
+};
 QString TrayTip(int year, int month, int day, int percent, const NKDayEvents::TZone& zone);
+QString TrayTip(int year, int month, int day, int percent, const NKDayEvents::TZone& zone,
+                NextPhases& kept);
 
 } // namespace orbelin

@@ -57,7 +57,7 @@ void TForm1::ShowPhaseTimes() {
         tray.percent == d.percent && tray.zone == zone)
         return;
     // Every write of the tip reaches the notification area: write only a change.
-    const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, *zone);
+    const QString hint = orbelin::TrayTip(d.year, d.month, d.day, d.percent, *zone, trayTipPhases_);
     if (Traymoon->Hint() != hint)
         Traymoon->SetHint(hint);
     tray = {d.year, d.month, d.day, d.percent, zone};

@@ -24,6 +24,7 @@
 #include "app/CommandLine.h"
 #include "almanac/AlmanacOptions.h"
 #include "app/MeanPhase.h"
+#include "app/PhaseTimes.h"
 #include "app/SettingsPlace.h"
 #include "platform/LineStore.h"
 
@@ -322,6 +323,8 @@ private:
         int year = 0, month = 0, day = 0, percent = 0;
         std::shared_ptr<const NKDayEvents::TZone> zone;
     } trayTipShown_;
+    // The next new and full moon the tip last named, for the next day's tip.
+    orbelin::NextPhases trayTipPhases_;
     // The Moon view's scan of the month it shows (ScanMonth), kept while the
     // month stays: a click on another day of it scans nothing.
     struct {

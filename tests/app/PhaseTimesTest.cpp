@@ -12,6 +12,7 @@
 #include "components/TrayIcon.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QToolTip>
@@ -118,6 +119,19 @@ TEST(PhaseTimes, TrayTipNamesTheNextNewOrFullMoonAfterTheLocalDaysStart) {
     for (const auto& c : cases)
         EXPECT_EQ(orbelin::TrayTip(c.year, c.month, c.day, c.percent, Fixed(c.zone)).toStdString(), c.tip)
             << c.year << "-" << c.month << "-" << c.day << " zone " << c.zone;
+    // The phases kept from one tip to the next, as the window keeps them, over
+    // the same days forward, back, and every day across a new moon's instant.
+    orbelin::NextPhases kept;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const auto& c = cases[pass == 0 ? i : std::size(cases) - 1 - i];
+            EXPECT_EQ(orbelin::TrayTip(c.year, c.month, c.day, c.percent, Fixed(c.zone), kept).toStdString(), c.tip)
+                << "kept, " << c.year << "-" << c.month << "-" << c.day << " zone " << c.zone;
+        }
+    for (QDate d(2016, 9, 25); d <= QDate(2016, 10, 6); d = d.addDays(1))
+        EXPECT_EQ(orbelin::TrayTip(d.year(), d.month(), d.day(), 0, Fixed(-1.0), kept),
+                  orbelin::TrayTip(d.year(), d.month(), d.day(), 0, Fixed(-1.0)))
+            << "kept, " << d.toString(Qt::ISODate).toStdString();
 }
 
 // A phase time rounds to the minute: whether it is one the clocks show twice
