@@ -41,10 +41,12 @@ almanac::TRequest TForm1::MonthExport() const {
     place.Latitude = NKCalendar->Latitude();
     place.Longitude = -static_cast<double>(NKCalendar->Longitude()); // east positive
     // The zone in force as the almanac names it: the system's by its name in
-    // the tz database, a fixed one by its offset.
-    place.Zone = zone == systemZone
-                     ? almanac::TAlmanacZone::Iana(systemZone->Id())
-                     : almanac::TAlmanacZone::Fixed(static_cast<int>(std::lround(zone->OffsetAt(0) * 86400)));
+    // the tz database, a fixed one by its one offset.
+    if (zone == systemZone)
+        place.Zone = almanac::TAlmanacZone::Iana(systemZone->Id());
+    else
+        place.Zone =
+            almanac::TAlmanacZone::Fixed(static_cast<int>(std::lround(zone->OffsetAt(0) * 86400)));
     if (!place.Zone.IsValid())
         place.Zone = almanac::TAlmanacZone::Fixed(0);
     r.Places.push_back(place);

@@ -44,7 +44,8 @@ void TForm1::ShowPhaseTimes() {
     // panel's events do.
     auto& tips = phaseTipsShown_;
     if (tips.year != d.year || tips.month != d.month || tips.zone != zone) {
-        const std::array<QStringList, 4> lines = orbelin::MonthPhaseLines(d.year, d.month, *zone, d.rowDays);
+        const std::array<QStringList, 4> lines =
+            orbelin::MonthPhaseLines(d.year, d.month, *zone, d.rowDays);
         for (const auto& r : rows) {
             const QString tip = lines.at(r.phase).join(QLatin1Char('\n'));
             for (QLabel* label : r.row)

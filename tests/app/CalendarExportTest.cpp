@@ -4,7 +4,10 @@
 #include "DayPanelText.h"
 #include "WindowFixture.h"
 
+#include "app/Places.h"
+
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,6 +79,31 @@ TEST_F(WindowTest, ExportedMonthIsTheAlmanacsFileForThePlaceAndZone) {
                                        QStringLiteral("2026-03-31")))
                       .toStdString());
     }
+}
+
+TEST_F(WindowTest, ExportNamesTheZoneInForceByItsOffsetToTheMinute) {
+    // The fixed zones with their half hour and summer time, at both ends of the list.
+    const struct {
+        int index;
+        bool summer, half;
+        const char* name;
+    } kCases[] = {{12, false, false, "UTC"},   {7, false, true, "-04:30"},
+                  {17, true, true, "+06:30"},  {24, true, true, "+13:30"},
+                  {0, false, false, "-12:00"}};
+    TForm1& f = startLive(at(2026, 3, 14));
+    for (const auto& c : kCases) {
+        f.ListBox3->SetItemIndex(c.index);
+        f.Checksommar->setChecked(c.summer);
+        f.Check05->setChecked(c.half);
+        f.ListBox3Click();
+        EXPECT_EQ(f.MonthExport().Places.at(0).Zone.Name().toStdString(), c.name) << c.index;
+    }
+    // A system's zone the database does not know is Universal Time.
+    form_.reset();
+    fakes_->timeZone->id = "Nowhere/Else";
+    TForm1& g = startLive(at(2026, 3, 14));
+    g.ListBox3->PickItem(orbelin::kSystemZoneIndex);
+    EXPECT_EQ(g.MonthExport().Places.at(0).Zone.Name().toStdString(), "UTC");
 }
 
 TEST_F(WindowTest, ExportThatCannotBeWrittenSaysSoAndLeavesNothing) {
