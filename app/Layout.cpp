@@ -310,6 +310,11 @@ void TForm1::BuildDesign() {
     setFont(windowFont(11, false));
     setWindowIcon(orbelin::resources::IconOf(QString::fromLatin1(orbelin::assets::kProgramIcon32)));
     background_ = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kBackground));
+    // The background picture covers the client area, and paintEvent copies it
+    // wherever the window is painted: the toolkit need not fill the window
+    // with the palette's colour under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !background_.hasAlphaChannel() && background_.size() == QSize(kClientWidth, kClientHeight));
 
     // In this order: what is built later lies above what was built before.
     BuildMoonView();

@@ -222,7 +222,12 @@ TPhasePicture::TPhasePicture(QWidget* parent, QString resource)
 void TPhasePicture::setVisible(bool visible) {
     if (visible && !loaded_) {
         loaded_ = true;
-        setPixmap(resources::Load(resource_));
+        const QPixmap picture = resources::Load(resource_);
+        setPixmap(picture);
+        // An opaque picture of the widget's size covers it: the panel under it
+        // is not painted where it lies (a step of the animation then paints
+        // the picture, not the panel's black first).
+        setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel() && picture.size() == size());
     }
     QLabel::setVisible(visible);
     if (!visible && loaded_) {

@@ -4,11 +4,14 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -215,6 +218,74 @@ TEST_F(WindowTest, AnimationWalksTheShorterWayRoundOneStepATick) {
     // A refresh hides the picture until the next step.
     f.Button1Click();
     EXPECT_EQ(visiblePictures(f), 0);
+}
+
+// The paint events each widget gets while it is installed.
+class PaintCount : public QObject {
+public:
+    PaintCount() { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    int Of(const QObject* w) const { return paints_.count(w) ? paints_.at(w) : 0; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints_[o];
+        return false;
+    }
+
+private:
+    std::map<const QObject*, int> paints_;
+};
+
+TEST_F(WindowTest, AnimationStepPaintsTheNewPictureAndNothingStaleIsLeft) {
+    TForm1& f = start(at(2000, 1, 14));
+    for (QTimer* t : {f.Timer1, f.Timer4, f.Timerprickrorlig})
+        t->stop();
+    f.show();
+    QApplication::processEvents();
+    // What the window shows, as the event loop painted it.
+    const auto shown = [&f] {
+        QApplication::processEvents();
+        return f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QRect panelPlace(f.Panel1->mapTo(&f, QPoint(0, 0)), f.Panel1->size());
+    const QRect captionPlace = f.Panel1Caption->geometry();
+    // The caption on the black panel, as the whole window's first paint drew it.
+    const QImage caption = shown().copy(panelPlace).copy(captionPlace);
+    // Slot 2 (Image25) and 31 (Image28) lie a few rows off the others: the
+    // rows the picture going out leaves are the panel's black again.
+    const struct {
+        int from, to;
+        bool panelPainted;
+    } steps[] = {{8, 9, false}, {1, 2, true}, {2, 3, true}, {30, 31, true}, {16, 17, false}};
+    for (const auto& s : steps) {
+        f.shownSlot = f.targetSlot = s.from;
+        f.Timer1Timer();
+        shown();
+        f.targetSlot = s.to;
+        PaintCount count;
+        f.Timer1Timer();
+        const QImage window = shown();
+        QWidget* picture = f.phaseSlots[static_cast<std::size_t>(s.to)];
+        EXPECT_EQ(count.Of(picture), 1) << s.from << " -> " << s.to;
+        EXPECT_EQ(count.Of(f.Panel1) > 0, s.panelPainted) << s.from << " -> " << s.to;
+        // The panel: black with the new picture at its place, the caption over it.
+        QImage expected(f.Panel1->size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter p(&expected);
+            p.drawPixmap(picture->pos(), static_cast<QLabel*>(picture)->pixmap());
+        }
+        const QImage panel = window.copy(panelPlace);
+        int wrong = 0;
+        for (int y = 0; y < panel.height(); ++y)
+            for (int x = 0; x < panel.width(); ++x)
+                wrong += !captionPlace.contains(x, y) && panel.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << s.from << " -> " << s.to;
+        EXPECT_EQ(panel.copy(captionPlace), caption)
+            << s.from << " -> " << s.to;
+    }
 }
 
 TEST_F(WindowTest, TrayIconFollowsTheDayOnlyAtFirstAndWhileHidden) {
