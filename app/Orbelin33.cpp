@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The toolkit holds its own connection now.
     display.Release();
+    platform::HoldPaintThreadsToOne();
     // This window and its message boxes have one size each.
     platform::KeepFixedSizeWindowsUnmaximised();
     // Now tr() reads the translation too.

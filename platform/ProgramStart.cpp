@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QLibraryInfo>
+#include <QThreadPool>
 
 #include <xcb/xcb.h>
 
@@ -27,6 +28,8 @@ void ReleaseFreeHeap() {
     malloc_trim(0);
 #endif
 }
+
+void HoldPaintThreadsToOne() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 Environment ProcessEnvironment() {
     return [](const char* name) -> std::optional<std::string> {

@@ -76,4 +76,11 @@ private:
 // much of what it took, and the C library otherwise keeps it resident.
 void ReleaseFreeHeap();
 
+// The toolkit paints a fill or a copy of 96 rows or more in pieces on the
+// threads of the global pool, which it starts for that (three for this
+// window's first paint). One thread does them for a window of this size at
+// no cost in time, and each further one held a stack and a heap of its own:
+// the pool is held to one.
+void HoldPaintThreadsToOne();
+
 } // namespace platform
