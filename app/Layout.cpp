@@ -20,6 +20,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTime>
 #include <QTimer>
 
@@ -161,9 +163,39 @@ QTimer* makeTimer(QObject* owner, const QString& name, int ms, bool enabled) {
 
 namespace orbelin {
 
+namespace {
+// Whether the label shows a text as plain text without wrapping, with no
+// frame, margin, indent, mnemonic or text control: the size the toolkit gives
+// it is then the bounding box of its text, which QLabel's own size hint
+// measures three times (at any width, at no width, at the widest), laying the
+// text out anew each time. (An empty text may leave a label without text,
+// which the toolkit sizes otherwise.)
+bool PlainText(const QLabel* label, const QString& text) {
+    return !text.isEmpty() && label->pixmap().isNull() && !label->wordWrap() &&
+           label->margin() == 0 && label->indent() <= 0 && label->frameWidth() == 0 &&
+           label->contentsMargins().isNull() && label->minimumSize().isNull() && !label->buddy() &&
+           label->focusPolicy() == Qt::NoFocus &&
+           !(label->textInteractionFlags() &
+             (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           (label->textFormat() == Qt::PlainText ||
+            (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)));
+}
+} // namespace
+
 void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
-    label->adjustSize();
+    if (PlainText(label, text)) {
+        // The label's own measure, QLabel::sizeHint(), in one layout of the text.
+        const Qt::Alignment align =
+            QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+            ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        label->ensurePolished();
+        label->resize(label->fontMetrics()
+                          .boundingRect(0, 0, 2000, 2000, int(align) | Qt::TextExpandTabs, text)
+                          .size());
+    } else {
+        label->adjustSize();
+    }
     const QVariant right = label->property(kRightEdge);
     if (right.isValid())
         label->move(right.toInt() - label->width(), label->y());

@@ -119,3 +119,57 @@ TEST_F(WindowTest, DesignBuildsTheWindowAsRecorded) {
 }
 
 } // namespace
+
+namespace {
+
+// A label sized by SetLabelText has the size the toolkit's own measure gives
+// it (QLabel::adjustSize), for the kinds of label the window holds and those
+// SetLabelText leaves to the toolkit.
+TEST(LabelTextTest, SizesALabelAsTheToolkitsOwnMeasureDoes) {
+    QWidget window;
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    bold.setStretch(85);
+    const struct {
+        const char* text;
+        Qt::Alignment align;
+        bool boldFont;
+        Qt::FocusPolicy focus;
+        Qt::TextFormat format;
+    } cases[] = {
+        {"Månens uppgång:", Qt::AlignLeft | Qt::AlignVCenter, false, Qt::NoFocus, Qt::AutoText},
+        {"59°N.33  18°Ö.06", Qt::AlignLeft | Qt::AlignVCenter, true, Qt::NoFocus, Qt::AutoText},
+        {"Grader, minuter", Qt::AlignRight | Qt::AlignTop, true, Qt::NoFocus, Qt::AutoText},
+        {"", Qt::AlignLeft | Qt::AlignVCenter, false, Qt::NoFocus, Qt::AutoText},
+        {"a\tb", Qt::AlignLeft | Qt::AlignVCenter, false, Qt::NoFocus, Qt::PlainText},
+        {"två\nrader", Qt::AlignHCenter | Qt::AlignVCenter, false, Qt::NoFocus, Qt::AutoText},
+        {"R&D <www.example.org>", Qt::AlignLeft | Qt::AlignVCenter, false, Qt::NoFocus,
+         Qt::PlainText},
+        // Left to the toolkit: rich text, and a label that takes the focus.
+        {"<b>fet</b> text", Qt::AlignLeft | Qt::AlignVCenter, false, Qt::NoFocus, Qt::AutoText},
+        {"9, 23", Qt::AlignLeft | Qt::AlignVCenter, true, Qt::TabFocus, Qt::AutoText},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        QLabel measured(&window), own(&window);
+        for (QLabel* l : {&measured, &own}) {
+            l->setAlignment(c.align);
+            l->setFocusPolicy(c.focus);
+            l->setTextFormat(c.format);
+            if (c.boldFont)
+                l->setFont(bold);
+        }
+        orbelin::SetLabelText(&measured, text);
+        own.setText(text);
+        own.adjustSize();
+        EXPECT_EQ(measured.size(), own.size()) << c.text;
+        // A new text measures anew.
+        orbelin::SetLabelText(&measured, text + QStringLiteral(" 00:00:00"));
+        own.setText(text + QStringLiteral(" 00:00:00"));
+        own.adjustSize();
+        EXPECT_EQ(measured.size(), own.size()) << c.text << " 00:00:00";
+    }
+}
+
+} // namespace
