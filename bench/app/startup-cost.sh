@@ -17,7 +17,10 @@ set -eu
 bare=$(readlink -f "${2:-$(dirname "$program")/../bench/app/bench_bare_window}")
 runs=${3:-15}
 settle=${4:-2}
-if perf stat -e instructions -x, -o /dev/null true >/dev/null 2>&1; then perf=1; else perf=0; fi
+# Only where the machine counts instructions: in a virtual machine perf may
+# run and write "<not supported>" in the count's place.
+if perf stat -e instructions -x, -o "$work/check.perf" true >/dev/null 2>&1 &&
+   awk -F, '/instructions/ && $1 ~ /^[0-9]+$/ { ok = 1 } END { exit !ok }' "$work/check.perf"; then perf=1; else perf=0; fi
 cat > "$work/measure.sh" <<'INNER'
 #!/bin/sh
 set -eu
