@@ -304,8 +304,7 @@ void TForm1::SpeakMapAndChrome() {
     SpeakAs(map, QAccessible::Graphic, [this] {
         return tr("Världskarta, %1").arg(PlaceText(NKCalendar->Latitude(), NKCalendar->Longitude()));
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{prick, vansterhoger1, vansterhoger2, uppner1,
-                                                      uppner2, prickvanst, prickhoger, prickupp, prickner})
+    for (QWidget* w : std::initializer_list<QWidget*>{prick, vansterhoger1, vansterhoger2, uppner1, uppner2})
         Silent(w);
 
     // The two marks do what "Veckostart mån/sön" does, which the keyboard reaches.

@@ -499,31 +499,39 @@ void TForm1::BuildMap() {
         {&TForm1::vansterhoger2, "vansterhoger2", {0, 0, 360, 1}, QString::fromLatin1(orbelin::assets::kCrossHairHorizontal)},
         {&TForm1::uppner1, "uppner1", {0, 0, 1, 180}, QString::fromLatin1(orbelin::assets::kCrossHairVertical)},
         {&TForm1::uppner2, "uppner2", {0, 0, 1, 180}, QString::fromLatin1(orbelin::assets::kCrossHairVertical)},
-        {&TForm1::prickvanst, "prickvanst", {175, 33, 5, 2}, QString::fromLatin1(orbelin::assets::kRayHorizontal)},
-        {&TForm1::prickhoger, "prickhoger", {184, 33, 5, 2}, QString::fromLatin1(orbelin::assets::kRayHorizontal)},
-        {&TForm1::prickupp, "prickupp", {181, 27, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
-        {&TForm1::prickner, "prickner", {181, 36, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
     };
     // Each picture serves two lines or rays, and is decoded once for both.
     QHash<QString, QPixmap> decoded;
-    for (const auto& p : pictures) {
-        auto known = decoded.constFind(p.resource);
+    const auto picture = [&decoded](const QString& resource) {
+        auto known = decoded.constFind(resource);
         if (known == decoded.constEnd())
-            known = decoded.insert(p.resource, orbelin::resources::Load(p.resource));
-        this->*p.picture = makePicture(Panelmap, QString::fromLatin1(p.name), p.place, *known);
-    }
+            known = decoded.insert(resource, orbelin::resources::Load(resource));
+        return *known;
+    };
+    for (const auto& p : pictures)
+        this->*p.picture = makePicture(Panelmap, QString::fromLatin1(p.name), p.place, picture(p.resource));
     // The cross-hair shows only while the pointer moves over the map.
     for (QLabel* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
         line->hide();
-    // The map and the rays cover every pixel of theirs with their picture:
-    // when a ray moves, the toolkit paints neither the window's background
-    // under them nor what lies beneath, only the pixels they left and reached.
-    for (QLabel* opaque : {static_cast<QLabel*>(map), prickvanst, prickhoger, prickupp, prickner})
-        opaque->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The rays, which the map paints.
+    const struct {
+        orbelin::TMapRay* TForm1::*ray;
+        QRect place;
+        QString resource;
+    } rays[] = {
+        {&TForm1::prickvanst, {175, 33, 5, 2}, QString::fromLatin1(orbelin::assets::kRayHorizontal)},
+        {&TForm1::prickhoger, {184, 33, 5, 2}, QString::fromLatin1(orbelin::assets::kRayHorizontal)},
+        {&TForm1::prickupp, {181, 27, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
+        {&TForm1::prickner, {181, 36, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
+    };
+    for (const auto& r : rays)
+        this->*r.ray = map->AddRay(r.place, picture(r.resource));
+    // The map covers every pixel of its own with its picture: the toolkit
+    // paints no background under it.
+    map->setAttribute(Qt::WA_OpaquePaintEvent);
     // What lies over the map only shows: the pointer goes through it to the
     // map, so that a click on a line, the marker or a ray takes the place under it.
-    for (QLabel* over : {vansterhoger1, vansterhoger2, uppner1, uppner2, prick, prickvanst,
-                         prickhoger, prickupp, prickner})
+    for (QLabel* over : {vansterhoger1, vansterhoger2, uppner1, uppner2, prick})
         over->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

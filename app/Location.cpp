@@ -94,26 +94,29 @@ void TForm1::MarkerTimersFollowWindow(bool shown) {
 }
 
 void TForm1::TimerprickrorligTimer() {
-    const int left = prick->x(), top = prick->y();
-    const int width = prick->width(), height = prick->height();
-    // The rays stay on the marker's axes and travel outward one pixel a tick;
-    // far out they start again near the marker.
-    prickvanst->move(prickvanst->x(), top + 1);
-    prickhoger->move(prickhoger->x(), top + 1);
-    prickupp->move(left + 1, prickupp->y());
-    prickner->move(left + 1, prickner->y());
-    if (prickvanst->x() < left - 100)
-        prickvanst->move(left - 5, prickvanst->y());
-    prickvanst->move(prickvanst->x() - 1, prickvanst->y());
-    if (left + width + 100 < prickhoger->x())
-        prickhoger->move(left + width + 5, prickhoger->y());
-    prickhoger->move(prickhoger->x() + 1, prickhoger->y());
-    if (prickupp->y() < top - 100)
-        prickupp->move(prickupp->x(), top - 20);
-    prickupp->move(prickupp->x(), prickupp->y() - 1);
-    if (top + height + 100 < prickner->y())
-        prickner->move(prickner->x(), top + height);
-    prickner->move(prickner->x(), prickner->y() + 1);
+    // The step is painted as soon as it is taken.
+    map->MoveNow([this] {
+        const int left = prick->x(), top = prick->y();
+        const int width = prick->width(), height = prick->height();
+        // The rays stay on the marker's axes and travel outward one pixel a tick;
+        // far out they start again near the marker.
+        prickvanst->move(prickvanst->x(), top + 1);
+        prickhoger->move(prickhoger->x(), top + 1);
+        prickupp->move(left + 1, prickupp->y());
+        prickner->move(left + 1, prickner->y());
+        if (prickvanst->x() < left - 100)
+            prickvanst->move(left - 5, prickvanst->y());
+        prickvanst->move(prickvanst->x() - 1, prickvanst->y());
+        if (left + width + 100 < prickhoger->x())
+            prickhoger->move(left + width + 5, prickhoger->y());
+        prickhoger->move(prickhoger->x() + 1, prickhoger->y());
+        if (prickupp->y() < top - 100)
+            prickupp->move(prickupp->x(), top - 20);
+        prickupp->move(prickupp->x(), prickupp->y() - 1);
+        if (top + height + 100 < prickner->y())
+            prickner->move(prickner->x(), top + height);
+        prickner->move(prickner->x(), prickner->y() + 1);
+    });
 }
 
 void TForm1::Timer3Timer() {

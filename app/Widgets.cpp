@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -258,6 +259,77 @@ void TMapPicture::mouseReleaseEvent(QMouseEvent* e) {
         OnMouseMove(p.x(), p.y());
     if (OnClick)
         OnClick(this);
+}
+
+void TMapPicture::paintEvent(QPaintEvent* e) {
+    const QPixmap picture = pixmap();
+    QPainter p(this);
+    if (picture.size() != size() || picture.devicePixelRatio() != 1.0 || !isEnabled() ||
+        frameWidth() != 0) {
+        p.end();
+        QLabel::paintEvent(e);
+        p.begin(this);
+    } else {
+        // A picture that fills the label is copied where it is painted, no more.
+        for (const QRect& r : e->region())
+            p.drawPixmap(r.topLeft(), picture, r);
+    }
+    for (const auto& ray : rays_)
+        if (e->region().intersects(ray->place_))
+            p.drawPixmap(ray->place_.topLeft(), ray->picture_);
+}
+
+TMapRay* TMapPicture::AddRay(const QRect& place, const QPixmap& picture) {
+    rays_.push_back(std::unique_ptr<TMapRay>(new TMapRay(*this, place, picture)));
+    update(place);
+    return rays_.back().get();
+}
+
+void TMapRay::move(int x, int y) {
+    const QRect from = place_;
+    place_.moveTo(x, y);
+    if (place_ != from)
+        map_.Moved(from, place_);
+}
+
+void TMapPicture::Moved(const QRect& from, const QRect& to) {
+    // Only the pixels the ray left and those it reached: for a step of one
+    // pixel a column or row at each end. Those of the next step lie beside
+    // them, so that a step never paints again what the last one sent to the
+    // display, which the toolkit would first wait for the display to have read.
+    QRegion changed;
+    if (from.size() == to.size() && from.intersects(to) && (from.y() == to.y() || from.x() == to.x())) {
+        // Moved along one axis: the strip behind the ray and the one before it.
+        const QRect both = from.united(to), common = from.intersected(to);
+        const bool across = from.y() == to.y();
+        const QRect strips[] = {
+            across ? QRect(both.left(), both.top(), common.left() - both.left(), both.height())
+                   : QRect(both.left(), both.top(), both.width(), common.top() - both.top()),
+            across ? QRect(common.right() + 1, both.top(), both.right() - common.right(), both.height())
+                   : QRect(both.left(), common.bottom() + 1, both.width(), both.bottom() - common.bottom()),
+        };
+        changed.setRects(strips, 2);
+    } else {
+        changed = QRegion(from).xored(QRegion(to));
+    }
+    if (holding_)
+        held_ += changed;
+    else
+        update(changed);
+}
+
+void TMapPicture::MoveNow(const std::function<void()>& moves) {
+    holding_ = true;
+    moves();
+    holding_ = false;
+    if (held_.isEmpty())
+        return;
+    // Hidden, nothing shows; what changed is painted when the window shows again.
+    if (isVisible())
+        repaint(held_);
+    else
+        update(held_);
+    held_ = QRegion();
 }
 
 } // namespace orbelin

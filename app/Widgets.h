@@ -11,8 +11,13 @@
 #include <QListView>
 #include <QRadioButton>
 
+#include <QPixmap>
+#include <QRegion>
+
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 
@@ -113,6 +118,28 @@ private:
     QButtonGroup* group_;
 };
 
+class TMapPicture;
+
+// One of the marker's rays over the map: a picture at a place of the map,
+// moved as a widget would be. The map paints it, above its own pixels.
+class TMapRay {
+public:
+    QPoint pos() const { return place_.topLeft(); }
+    int x() const { return place_.x(); }
+    int y() const { return place_.y(); }
+    QRect geometry() const { return place_; }
+    // Only the pixels the ray left and reached are painted again.
+    void move(int x, int y);
+
+private:
+    friend class TMapPicture;
+    TMapRay(TMapPicture& map, const QRect& place, const QPixmap& picture)
+        : map_(map), place_(place), picture_(picture) {}
+    TMapPicture& map_;
+    QRect place_;
+    QPixmap picture_;
+};
+
 // A picture that reports the pointer over it, in pixels of the picture. Moves
 // outside the picture (while a button is held) are not reported; a click is a
 // left press and release inside it, reported after the point of the release
@@ -125,13 +152,31 @@ public:
     std::function<void(int x, int y)> OnMouseMove;
     TNotifyEvent OnClick;
 
+    // The marker's rays, which the map paints over its picture: a ray's step
+    // is then no widget moved within the window's picture, only the few
+    // pixels it changes painted again, by the map alone, and none of them
+    // painted by the step before.
+    TMapRay* AddRay(const QRect& place, const QPixmap& picture);
+    // Runs the moves and paints what they changed before it returns, in one
+    // repaint sent to the display: a step of the rays waits for no further
+    // round of the event loop. A move outside it is painted with the next.
+    void MoveNow(const std::function<void()>& moves);
+
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // A picture that fills the label is copied where it is painted, no more:
+    // a step of the marker's rays paints a few of the map's pixels again.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    friend class TMapRay;
+    void Moved(const QRect& from, const QRect& to);
     bool pressed_ = false;
+    std::vector<std::unique_ptr<TMapRay>> rays_;
+    bool holding_ = false;
+    QRegion held_;
 };
 
 // A picture that holds its pixels only while it is shown: of the 28 phase

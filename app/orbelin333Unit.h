@@ -58,6 +58,7 @@ namespace orbelin {
 class TListBox;
 class TRadioGroup;
 class TMapPicture;
+class TMapRay;
 } // namespace orbelin
 
 class TForm1 : public QWidget {
@@ -230,7 +231,8 @@ public:
     QLabel* prick = nullptr;
     QLabel *vansterhoger1 = nullptr, *vansterhoger2 = nullptr, *uppner1 = nullptr,
            *uppner2 = nullptr;
-    QLabel *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;
+    // The marker's rays, which the map paints.
+    orbelin::TMapRay *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;
 
     orbelin::TListBox *ListLat1 = nullptr, *ListLong1 = nullptr, *ListLat2 = nullptr,
                       *ListLong2 = nullptr, *Listlatdeg = nullptr, *Listlongdeg = nullptr;

@@ -6,9 +6,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -221,6 +223,43 @@ TEST_F(WindowTest, RaysTravelAndComeBack) {
     EXPECT_LE(f.prickhoger->x(), m.x() + 4 + 101);
     EXPECT_GE(f.prickupp->y(), m.y() - 101);
     EXPECT_LE(f.prickner->y(), m.y() + 4 + 101);
+}
+
+// A step of the rays paints, at once, the pixels each ray left and reached:
+// the ray's picture where it is, the map where it was.
+TEST_F(WindowTest, RayStepPaintsWhatTheRaysLeftAndReached) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    QCoreApplication::processEvents();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    f.map->installEventFilter(&painted);
+    const QImage map = f.map->pixmap().toImage();
+    for (int step = 0; step < 3; ++step) {
+        const std::array<orbelin::TMapRay*, 4> rays{f.prickvanst, f.prickhoger, f.prickupp, f.prickner};
+        std::array<QRect, 4> before;
+        for (std::size_t i = 0; i < rays.size(); ++i)
+            before[i] = rays[i]->geometry();
+        painted.region = QRegion();
+        f.TimerprickrorligTimer(); // no round of the event loop after it
+        const QImage shown = f.Panelmap->grab().toImage();
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            const QRect now = rays[i]->geometry();
+            ASSERT_NE(now, before[i]) << i;
+            EXPECT_TRUE(painted.region.contains(now)) << i << " step " << step;
+            for (const QRect& left : (QRegion(before[i]) - now))
+                EXPECT_TRUE(painted.region.contains(left)) << i << " step " << step;
+            EXPECT_EQ(shown.pixel(now.center()), qRgb(255, 255, 255)) << i;
+            for (const QRect& left : (QRegion(before[i]) - now))
+                EXPECT_EQ(shown.pixel(left.topLeft()), map.pixel(left.topLeft())) << i;
+        }
+    }
 }
 
 TEST_F(WindowTest, TimeZoneTable) {
