@@ -571,7 +571,7 @@ void TForm1::BuildTimers() {
     } timers[] = {
         {&TForm1::Timer1, "Timer1", 100, false},                  // the phase animation
         {&TForm1::Timer4, "Timer4", 1000, false},                 // the marker's blink
-        {&TForm1::Timer3, "Timer3", 10'000, true},                // hides the cross-hair
+        {&TForm1::Timer3, "Timer3", 10'000, false},               // hides the cross-hair the pointer showed
         {&TForm1::Timerprickrorlig, "Timerprickrorlig", 100, true}, // the marker's rays
         {&TForm1::Timerstartaom, "Timerstartaom", 14'400'000, true}, // the 4-hour restart
     };

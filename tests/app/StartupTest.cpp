@@ -313,10 +313,11 @@ TEST_F(WindowTest, WindowFrameAndTimers) {
         bool active;
     };
     for (const Timer& t : {Timer{f.Timer1, 100, false}, Timer{f.Timer4, 1000, true},
-                           Timer{f.Timer3, 10000, true}, Timer{f.Timerprickrorlig, 100, true},
+                           Timer{f.Timer3, 10000, false}, Timer{f.Timerprickrorlig, 100, true},
                            Timer{f.Timerstartaom, 14400000, true}}) {
         EXPECT_EQ(t.timer->interval(), t.interval) << t.timer->objectName().toStdString();
-        // Timer1 runs when the first refresh found a slot to reach.
+        // Timer1 runs when the first refresh found a slot to reach; Timer3
+        // waits for the pointer to show the cross-hair it hides.
         if (t.timer != f.Timer1) {
             EXPECT_EQ(t.timer->isActive(), t.active) << t.timer->objectName().toStdString();
         }
