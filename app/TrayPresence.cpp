@@ -69,7 +69,13 @@ void TForm1::BuildTrayPresence() {
 void TForm1::ShowPhaseInTray(int slot) {
     trayIconSlot = slot;
     // Picture and icon holder of a slot carry the same number.
-    Traymoon->SetIcon(TrayIcon[static_cast<std::size_t>(orbelin::resources::PictureOfSlot(slot))]->Icon());
+    const QIcon& picture =
+        TrayIcon[static_cast<std::size_t>(orbelin::resources::PictureOfSlot(slot))]->Icon();
+    // The picture up already stays: putting it up again would only have the
+    // notification area draw it once more.
+    if (Traymoon->Shown() && Traymoon->Icon().cacheKey() == picture.cacheKey())
+        return;
+    Traymoon->SetIcon(picture);
     // A new picture reaches the notification area only when the icon is put up again.
     Traymoon->SetIconVisible(false);
     Traymoon->SetIconVisible(true);

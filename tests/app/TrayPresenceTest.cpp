@@ -139,6 +139,37 @@ TEST_F(DesktopTest, PhaseIconHoldersNeverPutAnIconUp) {
     }
 }
 
+// Hidden in the notification area the icon follows the day's phase, and
+// only a new picture puts it up again.
+TEST_F(DesktopTest, TrayIconIsPutUpAgainOnlyForANewPicture) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    f.Button2->click();
+    const int icon = traymoonIcon();
+    // The icon's puts and takes, without the tip's changes.
+    const auto upAndDown = [&] {
+        std::vector<std::pair<Op, qint64>> out;
+        for (const auto& c : area().CallsOf(icon))
+            if (c.op != Op::Modify)
+                out.emplace_back(c.op, c.picture);
+        return out;
+    };
+    f.NKCalendar->SetDay(21); // full moon, slot 17
+    const int fullMoon = orbelin::resources::PictureOfSlot(f.trayIconSlot);
+    const auto before = upAndDown();
+    f.Button1Click(); // the same day again
+    f.NKCalendar->SetDay(20); // slot 16, the same picture
+    ASSERT_EQ(orbelin::resources::PictureOfSlot(f.trayIconSlot), fullMoon);
+    EXPECT_EQ(upAndDown(), before);
+    f.NKCalendar->SetDay(6);
+    auto expected = before;
+    expected.emplace_back(Op::Delete, 0);
+    expected.emplace_back(
+        Op::Add,
+        f.TrayIcon[static_cast<std::size_t>(orbelin::resources::PictureOfSlot(f.trayIconSlot))]->Icon().cacheKey());
+    EXPECT_EQ(upAndDown(), expected);
+}
+
 TEST_F(DesktopTest, MinimiseHidesToTheTrayAndOpenBringsTheWindowBack) {
     TForm1& f = startLive(at(2000, 1, 14));
     f.show();
