@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +115,30 @@ void BM_AnimationStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMillisecond);
+
+// One step of the phase animation as the event loop paints it: the frame
+// coming in over what the frame going out leaves, and what lies over them.
+void BM_AnimationStepThenPaint(benchmark::State& state) {
+    world();
+    TForm1 form;
+    form.show();
+    form.Timer4Timer();
+    QApplication::processEvents();
+    for (QTimer* t : {form.Timer1, form.Timer4, form.Timerprickrorlig})
+        orbelin::SetTimerEnabled(t, false);
+    int from = 2, to = 15;
+    form.shownSlot = from;
+    form.targetSlot = to;
+    for (auto _ : state) {
+        if (form.shownSlot == form.targetSlot) {
+            std::swap(from, to);
+            form.targetSlot = to;
+        }
+        form.Timer1Timer();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_AnimationStepThenPaint)->Unit(benchmark::kMillisecond);
 
 // One tick of the marker's rays, as the window shows them all the time: the
 // four rays a pixel further out, and the repaint of what they left and reached.
