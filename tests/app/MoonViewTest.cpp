@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/Resources.h"
+#include "components/UrlLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -286,6 +287,23 @@ TEST_F(WindowTest, AnimationStepPaintsTheNewPictureAndNothingStaleIsLeft) {
         EXPECT_EQ(panel.copy(captionPlace), caption)
             << s.from << " -> " << s.to;
     }
+}
+
+TEST_F(WindowTest, FirstShowPaintsEachLabelOnce) {
+    TForm1& f = start(at(2000, 1, 14));
+    for (QTimer* t : {f.Timer1, f.Timer4, f.Timerprickrorlig})
+        t->stop();
+    PaintCount count;
+    f.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    // The labels the keyboard reaches draw their text through a text
+    // document of their own; the one that takes the focus as the window
+    // comes up is painted again for it.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.newmoon, f.firstq, f.fullmoon, f.lastq,
+                                                      f.UrlLabel1, f.UrlLabel2, f.UrlLabel3, f.Label3,
+                                                      f.uppgang, f.NKCalendar})
+        EXPECT_EQ(count.Of(w), w == QApplication::focusWidget() ? 2 : 1) << w->objectName().toStdString();
 }
 
 TEST_F(WindowTest, TrayIconFollowsTheDayOnlyAtFirstAndWhileHidden) {
