@@ -8,6 +8,7 @@
 #include "calendar/NKCal.h"
 #include "calendar/NKUtils.h"
 #include "platform/Platform.h"
+#include "platform/ProgramStart.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -146,6 +147,7 @@ void TForm1::EndDayWrite() {
         ShowDay();
     else if (times)
         ShowDayTimes();
+    platform::ReleaseFreeHeapWhenIdle();
 }
 
 void TForm1::ShowDay() {

@@ -5,8 +5,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -27,6 +29,17 @@ void ReleaseFreeHeap() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void ReleaseFreeHeapWhenIdle() {
+    static QTimer* const idle = [] {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(2000);
+        QObject::connect(timer, &QTimer::timeout, timer, [] { ReleaseFreeHeap(); });
+        return timer;
+    }();
+    idle->start();
 }
 
 void HoldPaintThreadsToOne() { QThreadPool::globalInstance()->setMaxThreadCount(1); }

@@ -75,6 +75,12 @@ private:
 // Hands the heap's free pages back to the system. Building the window frees
 // much of what it took, and the C library otherwise keeps it resident.
 void ReleaseFreeHeap();
+// The same once the program has been left alone for two seconds: every call
+// starts the wait again. The heap's free pages lie between the ones in use,
+// where the C library hands nothing back by itself, and a session of clicks
+// (a day computed and shown at each) leaves them behind; handing them back
+// after every click would cost each click the walk through the heap.
+void ReleaseFreeHeapWhenIdle();
 
 // The toolkit paints a fill or a copy of 96 rows or more in pieces on the
 // threads of the global pool, which it starts for that (three for this
