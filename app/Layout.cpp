@@ -480,9 +480,13 @@ void TForm1::BuildMap() {
     map->setGeometry(0, 0, 360, 180);
     map->setCursor(Qt::CrossCursor);
     map->setPixmap(orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kWorldMap)));
-    latlongmap =
-        makeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"), 16, true, kWhite);
+    latlongmap = new orbelin::TMapReadout(Panelmap, *map);
+    latlongmap->setObjectName(QStringLiteral("latlongmap"));
+    latlongmap->setFont(windowFont(16, true));
+    latlongmap->move(0, 160);
+    orbelin::SetLabelText(latlongmap, QStringLiteral("----"));
     SetColours(latlongmap, kWhite, TextRoles::All, kBlack);
+    map->AddRayCover(latlongmap);
     // The read-out lies over the map's lower left corner; the pointer goes
     // through it to the map, so that the corner can be picked and read too.
     latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);

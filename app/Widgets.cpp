@@ -274,9 +274,38 @@ void TMapPicture::paintEvent(QPaintEvent* e) {
         for (const QRect& r : e->region())
             p.drawPixmap(r.topLeft(), picture, r);
     }
+    PaintRays(p, e->region());
+}
+
+void TMapPicture::PaintRays(QPainter& p, const QRegion& region, QPoint origin) const {
     for (const auto& ray : rays_)
-        if (e->region().intersects(ray->place_))
-            p.drawPixmap(ray->place_.topLeft(), ray->picture_);
+        if (region.intersects(ray->place_))
+            p.drawPixmap(ray->place_.topLeft() - origin, ray->picture_);
+}
+
+void TMapPicture::Changed(const QRegion& region, bool now) {
+    if (now)
+        repaint(region);
+    else
+        update(region);
+    for (QWidget* cover : covers_) {
+        if (cover->isHidden())
+            continue;
+        const QRegion under = region.translated(pos() - cover->pos()).intersected(cover->rect());
+        if (under.isEmpty())
+            continue;
+        if (now)
+            cover->repaint(under);
+        else
+            cover->update(under);
+    }
+}
+
+void TMapReadout::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    QPainter p(this);
+    const QPoint origin = map_.mapFromParent(pos());
+    map_.PaintRays(p, e->region().translated(origin), origin);
 }
 
 TMapRay* TMapPicture::AddRay(const QRect& place, const QPixmap& picture) {
@@ -315,7 +344,7 @@ void TMapPicture::Moved(const QRect& from, const QRect& to) {
     if (holding_)
         held_ += changed;
     else
-        update(changed);
+        Changed(changed, false);
 }
 
 void TMapPicture::MoveNow(const std::function<void()>& moves) {
@@ -325,10 +354,7 @@ void TMapPicture::MoveNow(const std::function<void()>& moves) {
     if (held_.isEmpty())
         return;
     // Hidden, nothing shows; what changed is painted when the window shows again.
-    if (isVisible())
-        repaint(held_);
-    else
-        update(held_);
+    Changed(held_, isVisible());
     held_ = QRegion();
 }
 

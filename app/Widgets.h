@@ -20,6 +20,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QPainter;
 
 class QAbstractButton;
 
@@ -161,6 +162,12 @@ public:
     // repaint sent to the display: a step of the rays waits for no further
     // round of the event loop. A move outside it is painted with the next.
     void MoveNow(const std::function<void()>& moves);
+    // A widget over the map that paints the rays over itself as well, the
+    // coordinate read-out: the rays lie above all that lies on the map.
+    void AddRayCover(QWidget* cover) { covers_.push_back(cover); }
+    // Paints the rays that lie in `region` (the map's pixels) with a painter
+    // whose origin stands at `origin` of the map.
+    void PaintRays(QPainter& p, const QRegion& region, QPoint origin = {}) const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -174,9 +181,26 @@ private:
     friend class TMapRay;
     void Moved(const QRect& from, const QRect& to);
     bool pressed_ = false;
+    // Paints again what changed, in the map and in the covers over it.
+    void Changed(const QRegion& region, bool now);
     std::vector<std::unique_ptr<TMapRay>> rays_;
+    std::vector<QWidget*> covers_;
     bool holding_ = false;
     QRegion held_;
+};
+
+// The map's coordinate read-out: a label over the map that paints the
+// marker's rays over itself, where they pass under it.
+class TMapReadout : public QLabel {
+    Q_OBJECT
+public:
+    TMapReadout(QWidget* parent, const TMapPicture& map) : QLabel(parent), map_(map) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const TMapPicture& map_;
 };
 
 // A picture that holds its pixels only while it is shown: of the 28 phase

@@ -262,6 +262,34 @@ TEST_F(WindowTest, RayStepPaintsWhatTheRaysLeftAndReached) {
     }
 }
 
+// The rays lie above all that lies on the map, also the coordinate read-out
+// in its lower left corner, and a step under it paints it again at once.
+TEST_F(WindowTest, RaysPassOverTheCoordinateReadOut) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    f.mapMouseMove(10, 150);
+    f.mapClick(); // the marker at 8, 148; the read-out from row 160 down
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.latlongmap->isVisible());
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    f.latlongmap->installEventFilter(&painted);
+    while (f.prickner->y() < f.latlongmap->y() + 2)
+        f.TimerprickrorligTimer();
+    const QRect ray = f.prickner->geometry();
+    ASSERT_TRUE(f.latlongmap->geometry().contains(ray));
+    EXPECT_TRUE(painted.region.contains(ray.translated(-f.latlongmap->pos())));
+    const QImage shown = f.Panelmap->grab().toImage();
+    for (const QPoint p : {ray.topLeft(), ray.bottomRight()})
+        EXPECT_EQ(shown.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+}
+
 TEST_F(WindowTest, TimeZoneTable) {
     struct Case {
         int index;
