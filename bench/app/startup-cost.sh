@@ -86,7 +86,10 @@ while [ "$i" -lt "$runs" ]; do
   i=$((i + 1))
 done
 INNER
-xvfb-run $xvfb -s "-screen 0 1024x768x24" \
+# -noreset: the X server stays as it is between two starts. Reset when its
+# last client left, it refused a client that came in the meantime, and a
+# start now and then failed with no window (most often the bare window).
+xvfb-run $xvfb -s "-screen 0 1024x768x24 -noreset" \
   sh "$work/measure.sh" "$program" "$bare" "$work" "$runs" "$settle" "$perf" "$earlier" > "$work/results"
 awk -v runs="$runs" -v settle="$settle" -v perf="$perf" '
   function median(a, n,   i, j, t) { # sorts a[1..n] in place

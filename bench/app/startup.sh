@@ -30,7 +30,10 @@ while [ "$i" -lt "$3" ]; do
   i=$((i + 1))
 done
 INNER
-xvfb-run $xvfb -s "-screen 0 1024x768x24" sh "$work/measure.sh" "$program" "$work" "$runs" |
+# -noreset: the X server stays as it is between two starts. Reset when its
+# last client left, it refused a client that came in the meantime, and a
+# start now and then failed with no window.
+xvfb-run $xvfb -s "-screen 0 1024x768x24 -noreset" sh "$work/measure.sh" "$program" "$work" "$runs" |
   sort -n | awk '{ v[NR] = $1; s += $1 }
     END { printf "start-up to window mapped, %d runs: median %.1f ms, mean %.1f ms, min %.1f ms, max %.1f ms\n",
           NR, v[int((NR + 1) / 2)] / 1000, s / NR / 1000, v[1] / 1000, v[NR] / 1000 }'
