@@ -69,7 +69,8 @@ while [ "$i" -lt "$runs" ]; do
   i=$((i + 1))
 done
 INNER
-xvfb-run $xvfb -s "-screen 0 1024x768x24" \
+# -noreset, as in startup-cost.sh: the X server stays as it is between two starts.
+xvfb-run $xvfb -s "-screen 0 1024x768x24 -noreset" \
   sh "$work/measure.sh" "$program" "$bare" "$work" "$runs" "$seconds" > "$work/results"
 awk -v runs="$runs" -v seconds="$seconds" '
   function median(a, n,   i, j, t) { # sorts a[1..n] in place
