@@ -225,20 +225,23 @@ TEST_F(WindowTest, RaysTravelAndComeBack) {
     EXPECT_LE(f.prickner->y(), m.y() + 4 + 101);
 }
 
+// Gathers the region of every paint event of the widgets it watches.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
 // A step of the rays paints, at once, the pixels each ray left and reached:
 // the ray's picture where it is, the map where it was.
 TEST_F(WindowTest, RayStepPaintsWhatTheRaysLeftAndReached) {
     TForm1& f = startLive(at(2000, 1, 14));
     f.show();
     QCoreApplication::processEvents();
-    struct Painted : QObject {
-        QRegion region;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
+    PaintedRegion painted;
     f.map->installEventFilter(&painted);
     const QImage map = f.map->pixmap().toImage();
     for (int step = 0; step < 3; ++step) {
@@ -271,14 +274,7 @@ TEST_F(WindowTest, RaysPassOverTheCoordinateReadOut) {
     f.mapClick(); // the marker at 8, 148; the read-out from row 160 down
     QCoreApplication::processEvents();
     ASSERT_TRUE(f.latlongmap->isVisible());
-    struct Painted : QObject {
-        QRegion region;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
+    PaintedRegion painted;
     f.latlongmap->installEventFilter(&painted);
     while (f.prickner->y() < f.latlongmap->y() + 2)
         f.TimerprickrorligTimer();
