@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -95,13 +96,18 @@ BENCHMARK(BM_DayClickThenPaint)->Unit(benchmark::kMillisecond);
 
 // One step of the phase animation, as its timer takes it, with the repaint of
 // the picture panel that follows: the frame going out and the one coming in.
-void BM_AnimationStep(benchmark::State& state) {
+// Steps of the phase animation between two pictures far apart, back and
+// forth, on a window shown and started; `stopped` are the timers that do not
+// run meanwhile, and `paint` paints after each step.
+void AnimationSteps(benchmark::State& state, std::initializer_list<QTimer* TForm1::*> stopped,
+                    void (*paint)(TForm1&)) {
     world();
     TForm1 form;
     form.show();
     form.Timer4Timer();
     QApplication::processEvents();
-    orbelin::SetTimerEnabled(form.Timer1, false);
+    for (QTimer* TForm1::*t : stopped)
+        orbelin::SetTimerEnabled(form.*t, false);
     int from = 2, to = 15;
     form.shownSlot = from;
     form.targetSlot = to;
@@ -111,32 +117,20 @@ void BM_AnimationStep(benchmark::State& state) {
             form.targetSlot = to;
         }
         form.Timer1Timer();
-        form.Panel1->repaint();
+        paint(form);
     }
+}
+
+void BM_AnimationStep(benchmark::State& state) {
+    AnimationSteps(state, {&TForm1::Timer1}, [](TForm1& form) { form.Panel1->repaint(); });
 }
 BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMillisecond);
 
 // One step of the phase animation as the event loop paints it: the frame
 // coming in over what the frame going out leaves, and what lies over them.
 void BM_AnimationStepThenPaint(benchmark::State& state) {
-    world();
-    TForm1 form;
-    form.show();
-    form.Timer4Timer();
-    QApplication::processEvents();
-    for (QTimer* t : {form.Timer1, form.Timer4, form.Timerprickrorlig})
-        orbelin::SetTimerEnabled(t, false);
-    int from = 2, to = 15;
-    form.shownSlot = from;
-    form.targetSlot = to;
-    for (auto _ : state) {
-        if (form.shownSlot == form.targetSlot) {
-            std::swap(from, to);
-            form.targetSlot = to;
-        }
-        form.Timer1Timer();
-        QApplication::processEvents();
-    }
+    AnimationSteps(state, {&TForm1::Timer1, &TForm1::Timer4, &TForm1::Timerprickrorlig},
+                   [](TForm1&) { QApplication::processEvents(); });
 }
 BENCHMARK(BM_AnimationStepThenPaint)->Unit(benchmark::kMillisecond);
 
