@@ -5,10 +5,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -189,9 +193,58 @@ void TListBox::SetItemIndex(int index) {
     fromCode_ = was;
 }
 
+namespace {
+
+// The value as QPixmap::load writes it into its cache keys: each byte's two
+// hexadecimal digits, the low one first, bytes in memory order.
+template <typename T>
+QString KeyDigits(T value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    QString digits;
+    const auto* byte = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i) {
+        digits += QLatin1Char(kDigits[byte[i] & 0xf]);
+        digits += QLatin1Char(kDigits[byte[i] >> 4]);
+    }
+    return digits;
+}
+
+// The style (Fusion) draws a group box's frame from a picture of the toolkit's
+// own resources, loaded by its name alone: to learn how to decode it the image
+// reader first loads every image plugin there is and asks each one (three
+// libraries, about 2.5 ms of the window's first paint). Decoded here by the
+// toolkit's own PNG reader, the picture goes into the pixmap cache under the
+// key that load looks it up by, and the style finds it there. Were the key
+// ever another, the style would load the picture itself, as before: the frame
+// looks the same either way.
+void DecodeGroupBoxFrame() {
+    static const bool done = [] {
+        const QString name = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+        const QFileInfo info(name);
+        if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
+            !info.exists())
+            return true;
+        QImageReader reader(name, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            return true;
+        constexpr unsigned kPixmapType = 0; // QPlatformPixmap::PixmapType, not a bitmap
+        QPixmapCache::insert(QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+                                 KeyDigits(static_cast<unsigned>(info.lastModified().toSecsSinceEpoch())) +
+                                 KeyDigits(static_cast<quint64>(info.size())) + KeyDigits(kPixmapType),
+                             QPixmap::fromImage(picture));
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
 TRadioGroup::TRadioGroup(QWidget* parent, const QString& name, const QRect& place,
                          const QString& caption, const QStringList& items)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
+    DecodeGroupBoxFrame();
     setObjectName(name);
     setGeometry(place);
     auto* layout = new QVBoxLayout(this);

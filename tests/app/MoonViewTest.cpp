@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -304,6 +307,28 @@ TEST_F(WindowTest, FirstShowPaintsEachLabelOnce) {
                                                       f.UrlLabel1, f.UrlLabel2, f.UrlLabel3, f.Label3,
                                                       f.uppgang, f.NKCalendar})
         EXPECT_EQ(count.Of(w), w == QApplication::focusWidget() ? 2 : 1) << w->objectName().toStdString();
+}
+
+// The image plugins the process has loaded, by file name.
+std::vector<std::string> loadedImagePlugins() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> plugins;
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/imageformats/") != std::string::npos)
+            plugins.insert(line.substr(line.rfind('/') + 1));
+    return {plugins.begin(), plugins.end()};
+}
+
+TEST_F(WindowTest, FirstPaintLoadsNoImagePlugin) {
+    if (!loadedImagePlugins().empty())
+        GTEST_SKIP() << "an earlier test in this process loaded image plugins";
+    TForm1& f = start(at(2000, 1, 14));
+    f.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    // Every picture the window shows, the style's among them, is decoded
+    // without asking the plugins whether they know its format.
+    EXPECT_EQ(loadedImagePlugins(), std::vector<std::string>{});
 }
 
 TEST_F(WindowTest, TrayIconFollowsTheDayOnlyAtFirstAndWhileHidden) {
