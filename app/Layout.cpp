@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -40,15 +41,23 @@ using orbelin::TextRoles;
 
 // The window font, "MS Sans Serif", stands for an installed sans-serif face at
 // the same pixel size, narrowed to about the old face's width so that every
-// text fits the box the layout gives it.
-QFont windowFont(int pixels, bool bold) {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-        return true;
+// text fits the box the layout gives it. The face it stands for is named
+// directly where it is installed: the toolkit finds a face it has at once,
+// where for one it lacks it works through the desktop's fallbacks again for
+// each size and weight (about a millisecond each at start-up). Elsewhere
+// the old name stays, with its substitutes.
+QString windowFamily() {
+    static const QString family = [] {
+        const QString old = QStringLiteral("MS Sans Serif");
+        const QStringList substitutes{QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
+        QFont::insertSubstitutions(old, substitutes);
+        return QFontDatabase::hasFamily(substitutes.front()) ? substitutes.front() : old;
     }();
-    (void)substituted;
-    QFont f(QStringLiteral("MS Sans Serif"));
+    return family;
+}
+
+QFont windowFont(int pixels, bool bold) {
+    QFont f(windowFamily());
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);
