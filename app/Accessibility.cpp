@@ -261,10 +261,8 @@ void TForm1::SpeakDayPanel() {
     ListBox2->setAccessibleName(tr("Månad"));
     ListLat1->setAccessibleName(tr("Latitud, grader"));
     ListLat2->setAccessibleName(tr("Latitud, hundradelar"));
-    Listlatdeg->setAccessibleName(tr("Latitud, minuter"));
     ListLong1->setAccessibleName(tr("Longitud, grader"));
     ListLong2->setAccessibleName(tr("Longitud, hundradelar"));
-    Listlongdeg->setAccessibleName(tr("Longitud, minuter"));
     for (QLabel* heading : {Label1, Label2, Label4, Label17})
         Silent(heading);
 }
@@ -304,13 +302,11 @@ void TForm1::SpeakMapAndChrome() {
     SpeakAs(map, QAccessible::Graphic, [this] {
         return tr("Världskarta, %1").arg(PlaceText(NKCalendar->Latitude(), NKCalendar->Longitude()));
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{prick, vansterhoger1, vansterhoger2, uppner1, uppner2})
-        Silent(w);
+    Silent(prick);
 
     // The two marks do what "Veckostart mån/sön" does, which the keyboard reaches.
     for (QWidget* mark : std::initializer_list<QWidget*>{Imagestrack2, Imagedstrack})
         SpeakAs(mark, QAccessible::Button, [] { return tr("Veckostart mån/sön"); });
-    SpeakAs(PanelHelp, QAccessible::Pane, [] { return tr("Hjälp"); });
     const auto link = [](components::TUrlLabel* l, QString pattern) {
         SpeakAs(l, QAccessible::Link, [l, pattern] { return pattern.arg(l->text()); });
     };
@@ -323,21 +319,41 @@ void TForm1::SpeakMapAndChrome() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setObjectName(QStringLiteral("EscapeClosesHelp"));
     connect(escape, &QShortcut::activated, this, [this] {
-        if (PanelHelp->isVisible())
+        if (panelHelp_ && panelHelp_->isVisible())
             ButtonHelpknappClick();
     });
 }
 
-// Tab and Shift+Tab in reading order.
+void TForm1::SpeakHelpPanel() { orbelin::SpeakAs(panelHelp_, QAccessible::Pane, [] { return tr("Hjälp"); }); }
+
+void TForm1::SpeakPointerMarks() {
+    for (QWidget* line : std::initializer_list<QWidget*>{vansterhoger1_, vansterhoger2_, uppner1_, uppner2_})
+        orbelin::Silent(line);
+}
+
+void TForm1::SpeakMinuteLists() {
+    listlatdeg_->setAccessibleName(tr("Latitud, minuter"));
+    listlongdeg_->setAccessibleName(tr("Longitud, minuter"));
+    SetReadingOrder();
+}
+
+// Tab and Shift+Tab in reading order; the minute lists take their places
+// once they are built.
 void TForm1::SetReadingOrder() {
     const QWidgetList order = {newmoon,   firstq,    fullmoon,   lastq,      ListBox3,
                                Check05,   Checksommar, CheckStart, ListBox1, ListBox2,
-                               NKCalendar, Checkfiske, ListLat1,  ListLat2,  Listlatdeg,
-                               ListLong1, ListLong2, Listlongdeg,
+                               NKCalendar, Checkfiske, ListLat1,  ListLat2,  listlatdeg_,
+                               ListLong1, ListLong2, listlongdeg_,
                                RadioGroup1->findChild<QRadioButton*>(QStringLiteral("RadioGroup10")),
                                RadioGroup1->findChild<QRadioButton*>(QStringLiteral("RadioGroup11")),
                                Button3,   Button2,   ButtonSpara, Buttonweek, ButtonHelpknapp,
                                UrlLabel1, UrlLabel3, UrlLabel2};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    QWidget* before = nullptr;
+    for (QWidget* w : order) {
+        if (!w)
+            continue;
+        if (before)
+            setTabOrder(before, w);
+        before = w;
+    }
 }

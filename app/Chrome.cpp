@@ -126,24 +126,8 @@ void TForm1::BuildChrome() {
     orbelin::Wire(ButtonHelpknapp, &QPushButton::clicked, this, "ButtonHelpknappClick",
                   &TForm1::ButtonHelpknappClick);
 
-    // --- the help panel, over the Moon picture and its caption ---------------------
-    PanelHelp = new QWidget(Panel1);
-    PanelHelp->setObjectName(QStringLiteral("PanelHelp"));
-    PanelHelp->setGeometry(2, 3, 307, 305);
-    orbelin::SetColours(PanelHelp, kWhite, orbelin::TextRoles::All, kBlack);
-    int line = 0;
-    for (const HelpLine& h : kHelpLines) {
-        const QString text = tr(h.text);
-        // The installed face is wider than the one the text was laid out in; a
-        // line that would run past the panel's edge is set a little narrower.
-        QFont f = styled(font(), h.style);
-        while (QFontMetrics(f).horizontalAdvance(text) > PanelHelp->width() - h.left - 2 &&
-               f.stretch() > 60)
-            f.setStretch(f.stretch() - 5);
-        chromeLabel(PanelHelp, QStringLiteral("PanelHelpLine%1").arg(++line), {h.left, h.top}, text, f);
-    }
-    PanelHelp->raise();
-    PanelHelp->hide();
+    // The help panel waits for its first showing (BuildHelpPanel): no one
+    // sees its sixteen lines before.
 
     // --- the week-start marks before the Moon's percentage and distance -------------
     QPixmap mark = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kWeekStartMark));
@@ -178,6 +162,35 @@ void TForm1::BuildChrome() {
     UrlLabel2 = linkOver(Label15, QStringLiteral("UrlLabel2"), creditPrefix, credit, credit);
 }
 
+void TForm1::BuildHelpPanel() {
+    // Over the Moon picture and its caption: above everything in Panel1.
+    auto* panel = new QWidget(Panel1);
+    panel->setObjectName(QStringLiteral("PanelHelp"));
+    panel->setGeometry(2, 3, 307, 305);
+    orbelin::SetColours(panel, kWhite, orbelin::TextRoles::All, kBlack);
+    int line = 0;
+    for (const HelpLine& h : kHelpLines) {
+        const QString text = tr(h.text);
+        // The installed face is wider than the one the text was laid out in; a
+        // line that would run past the panel's edge is set a little narrower.
+        QFont f = styled(font(), h.style);
+        while (QFontMetrics(f).horizontalAdvance(text) > panel->width() - h.left - 2 &&
+               f.stretch() > 60)
+            f.setStretch(f.stretch() - 5);
+        chromeLabel(panel, QStringLiteral("PanelHelpLine%1").arg(++line), {h.left, h.top}, text, f);
+    }
+    panel->raise();
+    panel->hide();
+    panelHelp_ = panel;
+    SpeakHelpPanel();
+}
+
+QWidget* TForm1::PanelHelp() {
+    if (!panelHelp_)
+        BuildHelpPanel();
+    return panelHelp_;
+}
+
 void TForm1::PlaceOnScreen(const QRect& available) {
     QRect frame = frameGeometry();
     frame.moveCenter(available.center());
@@ -189,6 +202,6 @@ void TForm1::PlaceOnScreen(const QRect& available) {
          start(frame.top(), frame.height(), available.top(), available.height()));
 }
 
-void TForm1::ButtonHelpknappClick() { PanelHelp->setVisible(PanelHelp->isHidden()); }
+void TForm1::ButtonHelpknappClick() { PanelHelp()->setVisible(PanelHelp()->isHidden()); }
 
 void TForm1::changeknappClick() { ButtonweekClick(); }

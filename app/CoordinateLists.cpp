@@ -21,12 +21,12 @@ void TForm1::ListLat2Click() { ApplyListPosition(); }
 void TForm1::ListLong2Click() { ApplyListPosition(); }
 
 void TForm1::ListlatdegClick() {
-    ListLat2->SetItemIndex(orbelin::HundredthsOfMinutes(Listlatdeg->ItemIndex()));
+    ListLat2->SetItemIndex(orbelin::HundredthsOfMinutes(Listlatdeg()->ItemIndex()));
     ListLat2Click();
 }
 
 void TForm1::ListlongdegClick() {
-    ListLong2->SetItemIndex(orbelin::HundredthsOfMinutes(Listlongdeg->ItemIndex()));
+    ListLong2->SetItemIndex(orbelin::HundredthsOfMinutes(Listlongdeg()->ItemIndex()));
     ListLong2Click();
 }
 
@@ -38,18 +38,27 @@ void TForm1::ShowCoordinateTexts() {
                                           ListLong2->Item(ListLong2->ItemIndex()));
     const int latMinutes = orbelin::MinutesOfHundredths(ListLat2->ItemIndex());
     const int longMinutes = orbelin::MinutesOfHundredths(ListLong2->ItemIndex());
-    Listlatdeg->SetItemIndex(latMinutes);
-    Listlongdeg->SetItemIndex(longMinutes);
+    ShowMinutes();
     orbelin::SetLabelText(latlongdeg, lat + QStringLiteral("°") + QString::number(latMinutes) +
                                           QStringLiteral("  ") + lon + QStringLiteral("°") +
                                           QString::number(longMinutes));
 }
 
+void TForm1::ShowMinutes() {
+    if (!listlatdeg_)
+        return;
+    listlatdeg_->SetItemIndex(orbelin::MinutesOfHundredths(ListLat2->ItemIndex()));
+    listlongdeg_->SetItemIndex(orbelin::MinutesOfHundredths(ListLong2->ItemIndex()));
+}
+
 void TForm1::RadioGroup1Click() {
     const int item = RadioGroup1->ItemIndex();
     const bool minutes = item == 1;
-    Listlatdeg->setVisible(minutes);
-    Listlongdeg->setVisible(minutes);
+    // The minute lists are built for their first showing.
+    if (minutes || listlatdeg_) {
+        Listlatdeg()->setVisible(minutes);
+        Listlongdeg()->setVisible(minutes);
+    }
     // The hundredths the minute lists cover are not reached by Tab meanwhile.
     for (QWidget* covered : {static_cast<QWidget*>(ListLat2), static_cast<QWidget*>(ListLong2)})
         covered->setFocusPolicy(minutes ? Qt::NoFocus : Qt::StrongFocus);

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPaintEvent>
@@ -480,7 +479,8 @@ void TForm1::BuildTimeZone() {
 }
 
 void TForm1::BuildMap() {
-    // Bottom to top: the map, its read-out, the marker, the cross-hair's lines, the rays.
+    // Bottom to top: the map, its read-out, the marker, the cross-hair's lines,
+    // the rays. The read-out and the lines wait for the pointer (BuildPointerMarks).
     Panelmap = new QWidget(this);
     Panelmap->setObjectName(QStringLiteral("Panelmap"));
     Panelmap->setGeometry(311, 235, 360, 180);
@@ -489,68 +489,101 @@ void TForm1::BuildMap() {
     map->setGeometry(0, 0, 360, 180);
     map->setCursor(Qt::CrossCursor);
     map->setPixmap(orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kWorldMap)));
-    latlongmap = new orbelin::TMapReadout(Panelmap, *map);
-    latlongmap->setObjectName(QStringLiteral("latlongmap"));
-    latlongmap->setFont(windowFont(16, true));
-    latlongmap->move(0, 160);
-    orbelin::SetLabelText(latlongmap, QStringLiteral("----"));
-    SetColours(latlongmap, kWhite, TextRoles::All, kBlack);
-    map->AddRayCover(latlongmap);
-    // The read-out lies over the map's lower left corner; the pointer goes
-    // through it to the map, so that the corner can be picked and read too.
-    latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
-    latlongmap->hide();
     prick = makePicture(Panelmap, QStringLiteral("prick"), QRect(180, 32, 4, 4),
                         QString::fromLatin1(orbelin::assets::kMarker));
-    const struct {
-        QLabel* TForm1::*picture;
-        const char* name;
-        QRect place;
-        QString resource;
-    } pictures[] = {
-        {&TForm1::vansterhoger1, "vansterhoger1", {0, 0, 360, 1}, QString::fromLatin1(orbelin::assets::kCrossHairHorizontal)},
-        {&TForm1::vansterhoger2, "vansterhoger2", {0, 0, 360, 1}, QString::fromLatin1(orbelin::assets::kCrossHairHorizontal)},
-        {&TForm1::uppner1, "uppner1", {0, 0, 1, 180}, QString::fromLatin1(orbelin::assets::kCrossHairVertical)},
-        {&TForm1::uppner2, "uppner2", {0, 0, 1, 180}, QString::fromLatin1(orbelin::assets::kCrossHairVertical)},
-    };
-    // Each picture serves two lines or rays, and is decoded once for both.
-    QHash<QString, QPixmap> decoded;
-    const auto picture = [&decoded](const QString& resource) {
-        auto known = decoded.constFind(resource);
-        if (known == decoded.constEnd())
-            known = decoded.insert(resource, orbelin::resources::Load(resource));
-        return *known;
-    };
-    for (const auto& p : pictures)
-        this->*p.picture = makePicture(Panelmap, QString::fromLatin1(p.name), p.place, picture(p.resource));
-    // The cross-hair shows only while the pointer moves over the map.
-    for (QLabel* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
-        line->hide();
-    // The rays, which the map paints.
+    // The rays, which the map paints. Each picture serves two rays, and is
+    // decoded once for both.
+    const QPixmap horizontal = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kRayHorizontal));
+    const QPixmap vertical = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kRayVertical));
     const struct {
         orbelin::TMapRay* TForm1::*ray;
         QRect place;
-        QString resource;
+        const QPixmap& picture;
     } rays[] = {
-        {&TForm1::prickvanst, {175, 33, 5, 2}, QString::fromLatin1(orbelin::assets::kRayHorizontal)},
-        {&TForm1::prickhoger, {184, 33, 5, 2}, QString::fromLatin1(orbelin::assets::kRayHorizontal)},
-        {&TForm1::prickupp, {181, 27, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
-        {&TForm1::prickner, {181, 36, 2, 5}, QString::fromLatin1(orbelin::assets::kRayVertical)},
+        {&TForm1::prickvanst, {175, 33, 5, 2}, horizontal},
+        {&TForm1::prickhoger, {184, 33, 5, 2}, horizontal},
+        {&TForm1::prickupp, {181, 27, 2, 5}, vertical},
+        {&TForm1::prickner, {181, 36, 2, 5}, vertical},
     };
     for (const auto& r : rays)
-        this->*r.ray = map->AddRay(r.place, picture(r.resource));
+        this->*r.ray = map->AddRay(r.place, r.picture);
     // The map covers every pixel of its own with its picture: the toolkit
     // paints no background under it.
     map->setAttribute(Qt::WA_OpaquePaintEvent);
     // What lies over the map only shows: the pointer goes through it to the
-    // map, so that a click on a line, the marker or a ray takes the place under it.
-    for (QLabel* over : {vansterhoger1, vansterhoger2, uppner1, uppner2, prick})
-        over->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // map, so that a click on the marker or a ray takes the place under it.
+    prick->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TForm1::BuildPointerMarks() {
+    // The read-out under the marker, the lines above it.
+    auto* readout = new orbelin::TMapReadout(Panelmap, *map);
+    readout->setObjectName(QStringLiteral("latlongmap"));
+    readout->setFont(windowFont(16, true));
+    readout->move(0, 160);
+    orbelin::SetLabelText(readout, QStringLiteral("----"));
+    SetColours(readout, kWhite, TextRoles::All, kBlack);
+    map->AddRayCover(readout);
+    // The read-out lies over the map's lower left corner; the pointer goes
+    // through it to the map, so that the corner can be picked and read too.
+    readout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout->hide();
+    readout->stackUnder(prick);
+    latlongmap_ = readout;
+    // The cross-hair: two lines across the map and two down it, which leave
+    // an open square around the pointer. Each picture serves two lines.
+    const QPixmap across = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kCrossHairHorizontal));
+    const QPixmap down = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kCrossHairVertical));
+    const struct {
+        QLabel* TForm1::*line;
+        const char* name;
+        QRect place;
+        const QPixmap& picture;
+    } lines[] = {
+        {&TForm1::vansterhoger1_, "vansterhoger1", {0, 0, 360, 1}, across},
+        {&TForm1::vansterhoger2_, "vansterhoger2", {0, 0, 360, 1}, across},
+        {&TForm1::uppner1_, "uppner1", {0, 0, 1, 180}, down},
+        {&TForm1::uppner2_, "uppner2", {0, 0, 1, 180}, down},
+    };
+    for (const auto& l : lines) {
+        QLabel* line = makePicture(Panelmap, QString::fromLatin1(l.name), l.place, l.picture);
+        // Like the marker, a line only shows: the pointer goes through it to the map.
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->hide();
+        this->*l.line = line;
+    }
+    SpeakPointerMarks();
+}
+
+QLabel* TForm1::latlongmap() {
+    if (!latlongmap_)
+        BuildPointerMarks();
+    return latlongmap_;
+}
+
+QLabel* TForm1::vansterhoger1() {
+    latlongmap();
+    return vansterhoger1_;
+}
+
+QLabel* TForm1::vansterhoger2() {
+    latlongmap();
+    return vansterhoger2_;
+}
+
+QLabel* TForm1::uppner1() {
+    latlongmap();
+    return uppner1_;
+}
+
+QLabel* TForm1::uppner2() {
+    latlongmap();
+    return uppner2_;
 }
 
 void TForm1::BuildCoordinateLists() {
-    // Whole degrees left, hundredths right; the minute lists lie over the
-    // hundredths and show in the degrees-and-minutes notation.
+    // Whole degrees left, hundredths right; the minute lists that lie over the
+    // hundredths in the degrees-and-minutes notation wait for it (BuildMinuteLists).
     ListLat1 = makeList(this, QStringLiteral("ListLat1"), QRect(179, 310, 73, 52),
                         orbelin::kLatitudeEntryCount, orbelin::LatitudeEntry);
     ListLong1 = makeList(this, QStringLiteral("ListLong1"), QRect(179, 362, 73, 52),
@@ -559,12 +592,6 @@ void TForm1::BuildCoordinateLists() {
                         orbelin::TwoDigitEntry);
     ListLong2 = makeList(this, QStringLiteral("ListLong2"), QRect(253, 362, 56, 52), 100,
                          orbelin::TwoDigitEntry);
-    Listlatdeg = makeList(this, QStringLiteral("Listlatdeg"), QRect(253, 310, 56, 52), 60,
-                          orbelin::TwoDigitEntry);
-    Listlongdeg = makeList(this, QStringLiteral("Listlongdeg"), QRect(253, 362, 56, 52), 60,
-                           orbelin::TwoDigitEntry);
-    Listlatdeg->hide();
-    Listlongdeg->hide();
     RadioGroup1 =
         new TRadioGroup(this, QStringLiteral("RadioGroup1"), QRect(176, 415, 133, 59),
                         tr("Visa Lat. / Long."),
@@ -573,6 +600,33 @@ void TForm1::BuildCoordinateLists() {
     SetColours(RadioGroup1, kBlack, TextRoles::All, kWhite);
     RadioGroup1->SetItemIndex(0);
     addLabels(*this, kCoordinateLabels);
+}
+
+void TForm1::BuildMinuteLists() {
+    // Over the hundredths lists, and under the notation's choice.
+    listlatdeg_ = makeList(this, QStringLiteral("Listlatdeg"), QRect(253, 310, 56, 52), 60,
+                           orbelin::TwoDigitEntry);
+    listlongdeg_ = makeList(this, QStringLiteral("Listlongdeg"), QRect(253, 362, 56, 52), 60,
+                            orbelin::TwoDigitEntry);
+    for (TListBox* list : {listlatdeg_, listlongdeg_}) {
+        list->hide();
+        list->stackUnder(RadioGroup1);
+    }
+    orbelin::Wire(listlatdeg_->OnClick, this, "ListlatdegClick", &TForm1::ListlatdegClick);
+    orbelin::Wire(listlongdeg_->OnClick, this, "ListlongdegClick", &TForm1::ListlongdegClick);
+    ShowMinutes();
+    SpeakMinuteLists();
+}
+
+orbelin::TListBox* TForm1::Listlatdeg() {
+    if (!listlatdeg_)
+        BuildMinuteLists();
+    return listlatdeg_;
+}
+
+orbelin::TListBox* TForm1::Listlongdeg() {
+    Listlatdeg();
+    return listlongdeg_;
 }
 
 void TForm1::BuildTimers() {
@@ -608,8 +662,6 @@ void TForm1::WireEvents() {
     Wire(ListLong1->OnClick, this, "ListLong1Click", &TForm1::ListLong1Click);
     Wire(ListLat2->OnClick, this, "ListLat2Click", &TForm1::ListLat2Click);
     Wire(ListLong2->OnClick, this, "ListLong2Click", &TForm1::ListLong2Click);
-    Wire(Listlatdeg->OnClick, this, "ListlatdegClick", &TForm1::ListlatdegClick);
-    Wire(Listlongdeg->OnClick, this, "ListlongdegClick", &TForm1::ListlongdegClick);
     Wire(RadioGroup1->OnClick, this, "RadioGroup1Click", &TForm1::RadioGroup1Click);
     Wire(map->OnMouseMove, this, "mapMouseMove", &TForm1::mapMouseMove);
     Wire(map->OnClick, this, "mapClick", &TForm1::mapClick);

@@ -15,17 +15,17 @@
 
 void TForm1::mapMouseMove(int x, int y) {
     mapPointed = true;
-    for (QLabel* w : {vansterhoger1, vansterhoger2, uppner1, uppner2, latlongmap})
+    for (QLabel* w : {vansterhoger1(), vansterhoger2(), uppner1(), uppner2(), latlongmap()})
         w->show();
     orbelin::SetTimerEnabled(Timer3, true);
     latDegrees = 90 - y;
     longDegrees = 180 - x;
     // Four lines across the whole map leave an open square around the pointer.
-    vansterhoger1->move(vansterhoger1->x(), y - 5);
-    vansterhoger2->move(vansterhoger2->x(), y + 5);
-    uppner1->move(x - 5, uppner1->y());
-    uppner2->move(x + 5, uppner2->y());
-    orbelin::SetLabelText(latlongmap, orbelin::PointerText(latDegrees, longDegrees));
+    vansterhoger1_->move(vansterhoger1_->x(), y - 5);
+    vansterhoger2_->move(vansterhoger2_->x(), y + 5);
+    uppner1_->move(x - 5, uppner1_->y());
+    uppner2_->move(x + 5, uppner2_->y());
+    orbelin::SetLabelText(latlongmap_, orbelin::PointerText(latDegrees, longDegrees));
 }
 
 void TForm1::mapClick() {
@@ -120,7 +120,9 @@ void TForm1::TimerprickrorligTimer() {
 }
 
 void TForm1::Timer3Timer() {
-    for (QLabel* w : {vansterhoger1, vansterhoger2, uppner1, uppner2, latlongmap})
-        w->hide();
+    // Only what a pointer showed is there to hide.
+    if (latlongmap_)
+        for (QLabel* w : {vansterhoger1_, vansterhoger2_, uppner1_, uppner2_, latlongmap_})
+            w->hide();
     orbelin::SetTimerEnabled(Timer3, false);
 }

@@ -170,7 +170,9 @@ public:
     void changeknappClick();     // a week-start mark: the week-start command
 
     QPushButton *Button3 = nullptr, *Button2 = nullptr, *ButtonHelpknapp = nullptr;
-    QWidget* PanelHelp = nullptr;
+    // The help panel over the Moon picture, hidden at start; built the first
+    // time it is asked for (the first "Hjälp visa/göm"), the same panel after.
+    QWidget* PanelHelp();
     orbelin::TMapPicture *Imagestrack2 = nullptr, *Imagedstrack = nullptr;
     QLabel *Label10 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
     components::TUrlLabel *UrlLabel1 = nullptr, *UrlLabel2 = nullptr, *UrlLabel3 = nullptr;
@@ -227,15 +229,25 @@ public:
 
     QWidget* Panelmap = nullptr;
     orbelin::TMapPicture* map = nullptr;
-    QLabel* latlongmap = nullptr;
     QLabel* prick = nullptr;
-    QLabel *vansterhoger1 = nullptr, *vansterhoger2 = nullptr, *uppner1 = nullptr,
-           *uppner2 = nullptr;
+    // What the pointer shows over the map, hidden until it first moves there:
+    // the coordinate read-out and the cross-hair's four lines, built the first
+    // time one of them is asked for, the same ones after.
+    QLabel* latlongmap();
+    QLabel* vansterhoger1();
+    QLabel* vansterhoger2();
+    QLabel* uppner1();
+    QLabel* uppner2();
     // The marker's rays, which the map paints.
     orbelin::TMapRay *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;
 
     orbelin::TListBox *ListLat1 = nullptr, *ListLong1 = nullptr, *ListLat2 = nullptr,
-                      *ListLong2 = nullptr, *Listlatdeg = nullptr, *Listlongdeg = nullptr;
+                      *ListLong2 = nullptr;
+    // The minute lists over the hundredths, shown in the degrees-and-minutes
+    // notation only; built the first time either is asked for (a start in
+    // that notation, or the first choice of it), the same ones after.
+    orbelin::TListBox* Listlatdeg();
+    orbelin::TListBox* Listlongdeg();
     orbelin::TRadioGroup* RadioGroup1 = nullptr;
     QLabel *latlongdec = nullptr, *Labeldec = nullptr, *latlongdeg = nullptr, *Labeldeg = nullptr;
 
@@ -263,6 +275,19 @@ private:
     void BuildCoordinateLists();
     void BuildTimers();
     void WireEvents();
+    // The parts no one sees at start, each built on its first need: hidden,
+    // at its place and in its order among the controls as if the design had
+    // built it with the rest, named for assistive technology, in the Tab
+    // order. Until then the handlers leave it alone.
+    void BuildHelpPanel();
+    void BuildPointerMarks();
+    void BuildMinuteLists();
+    QWidget* panelHelp_ = nullptr;
+    QLabel *latlongmap_ = nullptr, *vansterhoger1_ = nullptr, *vansterhoger2_ = nullptr,
+           *uppner1_ = nullptr, *uppner2_ = nullptr;
+    orbelin::TListBox *listlatdeg_ = nullptr, *listlongdeg_ = nullptr;
+    // The minute lists' entries from the hundredths lists, once they are built.
+    void ShowMinutes();
     // The calendar's record in the zone in force; with the system's zone the
     // boxes then show what it has in force at the day's noon.
     void RecalculateDay();
@@ -354,6 +379,11 @@ private:
     void SpeakDayPanel();
     void SpeakCalendar();
     void SpeakMapAndChrome();
+    // The same for the parts built on their first need, as each is built.
+    void SpeakHelpPanel();
+    void SpeakPointerMarks();
+    void SpeakMinuteLists();
+    // The Tab order of the controls built so far.
     void SetReadingOrder();
 };
 

@@ -40,7 +40,7 @@ TEST_F(DesktopTest, CommandButtonsStandInTheirColumnAndRunTheirCommands) {
     }
     f.show();
     f.ButtonHelpknapp->click();
-    EXPECT_TRUE(f.PanelHelp->isVisible());
+    EXPECT_TRUE(f.PanelHelp()->isVisible());
     f.Button2->click();
     EXPECT_TRUE(f.isHidden());
 }
@@ -74,20 +74,20 @@ TEST_F(DesktopTest, HelpPanelCoversTheMoonPictureAndTwoPressesLeaveItAsItWas) {
     for (int i = 0; i < 40 && f.Timer1->isActive(); ++i)
         f.Timer1Timer();
     const int slot = f.shownSlot;
-    EXPECT_TRUE(f.PanelHelp->isHidden()); // hidden at every start
-    EXPECT_EQ(f.PanelHelp->parentWidget(), f.Panel1);
-    EXPECT_EQ(f.PanelHelp->geometry(), QRect(2, 3, 307, 305));
+    EXPECT_TRUE(f.PanelHelp()->isHidden()); // hidden at every start
+    EXPECT_EQ(f.PanelHelp()->parentWidget(), f.Panel1);
+    EXPECT_EQ(f.PanelHelp()->geometry(), QRect(2, 3, 307, 305));
 
     f.ButtonHelpknappClick();
-    ASSERT_TRUE(f.PanelHelp->isVisible());
+    ASSERT_TRUE(f.PanelHelp()->isVisible());
     // In front of the picture and of the caption "+/- 1 dag".
     for (QWidget* under : {static_cast<QWidget*>(f.phaseSlots[static_cast<std::size_t>(slot)]),
                            static_cast<QWidget*>(f.Panel1Caption)}) {
         const QPoint middle = under->geometry().center();
         QWidget* top = f.Panel1->childAt(middle);
-        EXPECT_TRUE(top == f.PanelHelp || f.PanelHelp->isAncestorOf(top)) << under->objectName().toStdString();
+        EXPECT_TRUE(top == f.PanelHelp() || f.PanelHelp()->isAncestorOf(top)) << under->objectName().toStdString();
     }
-    const auto lines = f.PanelHelp->findChildren<QLabel*>();
+    const auto lines = f.PanelHelp()->findChildren<QLabel*>();
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines.front()->text(), "Hjälp:");
     EXPECT_TRUE(lines.front()->font().bold());
@@ -95,7 +95,7 @@ TEST_F(DesktopTest, HelpPanelCoversTheMoonPictureAndTwoPressesLeaveItAsItWas) {
     int underlined = 0;
     for (const QLabel* l : lines) {
         // Every line is whole inside the panel.
-        EXPECT_TRUE(f.PanelHelp->rect().contains(l->geometry())) << l->text().toStdString();
+        EXPECT_TRUE(f.PanelHelp()->rect().contains(l->geometry())) << l->text().toStdString();
         underlined += l->font().underline() ? 1 : 0;
     }
     EXPECT_EQ(underlined, 3);
@@ -127,7 +127,7 @@ TEST_F(DesktopTest, HelpPanelCoversTheMoonPictureAndTwoPressesLeaveItAsItWas) {
     }
 
     f.ButtonHelpknappClick();
-    EXPECT_TRUE(f.PanelHelp->isHidden());
+    EXPECT_TRUE(f.PanelHelp()->isHidden());
     EXPECT_EQ(f.shownSlot, slot);
     EXPECT_TRUE(f.phaseSlots[static_cast<std::size_t>(slot)]->isVisible());
 }

@@ -133,17 +133,17 @@ TEST_F(KeyboardTest, EnterOpensTheFocusedLinkAndEscapeClosesTheHelpPanel) {
     EXPECT_TRUE(shell->opened.empty());
 
     // Enter presses a command button too: the help panel opens by keyboard.
-    ASSERT_TRUE(f.PanelHelp->isHidden());
+    ASSERT_TRUE(f.PanelHelp()->isHidden());
     Key(f.ButtonHelpknapp, Qt::Key_Return);
-    EXPECT_TRUE(f.PanelHelp->isVisible());
+    EXPECT_TRUE(f.PanelHelp()->isVisible());
     f.ListBox1->setFocus();
     QCoreApplication::processEvents();
     if (QApplication::focusWidget() != f.ListBox1)
         GTEST_SKIP() << "the platform gives the window no keyboard focus";
     Key(f.ListBox1, Qt::Key_Escape);
-    EXPECT_TRUE(f.PanelHelp->isHidden());
+    EXPECT_TRUE(f.PanelHelp()->isHidden());
     Key(f.ListBox1, Qt::Key_Escape); // closed stays closed
-    EXPECT_TRUE(f.PanelHelp->isHidden());
+    EXPECT_TRUE(f.PanelHelp()->isHidden());
 }
 
 // What lies under a widget's text: the colour it or a parent fills with, or
@@ -179,7 +179,7 @@ TEST_F(KeyboardTest, EveryTextStandsOutFromWhatLiesUnderIt) {
     const auto labels = [&](const char* state) {
         for (QLabel* l : f.findChildren<QLabel*>()) {
             if (l->isHidden() || l->text().isEmpty() || !l->isVisibleTo(&f) ||
-                (l->parentWidget() == f.PanelHelp))
+                (l->parentWidget() == f.PanelHelp()))
                 continue;
             const QColor text = l->palette().color(QPalette::WindowText);
             for (const QColor& under : Under(f, l, background))

@@ -9,12 +9,15 @@
 #include "app/Addresses.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -99,7 +102,12 @@ QStringList layoutOf(const TForm1& form) {
 }
 
 TEST_F(WindowTest, DesignBuildsTheWindowAsRecorded) {
-    const TForm1& f = start(at(2000, 1, 14));
+    TForm1& f = start(at(2000, 1, 14));
+    // The parts built on their first need, built now: the record holds them
+    // at their places among the rest, as they stand once built.
+    f.PanelHelp();
+    f.latlongmap();
+    f.Listlatdeg();
     const QStringList lines = layoutOf(f);
     if (const QByteArray out = qgetenv("ORBELIN_WRITE_LAYOUT"); !out.isEmpty()) {
         QFile file(QString::fromLocal8Bit(out));
@@ -116,6 +124,95 @@ TEST_F(WindowTest, DesignBuildsTheWindowAsRecorded) {
         const std::string expected = i < recorded.size() ? recorded[i].toStdString() : "(none)";
         ASSERT_EQ(built, expected) << "line " << i + 1 << " of the window's layout";
     }
+}
+
+// The first widget of `stops` that Tab reaches after `from` in the window's focus chain.
+const QWidget* NextStop(const QWidget* from, const QWidgetList& stops) {
+    for (const QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (stops.contains(w))
+            return w;
+    return nullptr;
+}
+
+// What no one sees at start waits for its first need: until then the window
+// holds none of its widgets, and what runs before (the start, the blink, a
+// key, a choice that keeps it hidden) builds none of them. The need builds
+// each once; every way to a part finds the same widgets, read out and
+// reached by Tab like the rest.
+TEST_F(WindowTest, PartsNoOneSeesAtStartWaitForTheirFirstNeed) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    struct Part {
+        const char* what;
+        QStringList names;
+        std::function<void()> before; // builds nothing
+        std::function<void()> need;
+        std::function<QWidgetList()> accessors;
+    };
+    QStringList helpNames = {"PanelHelp"};
+    for (int line = 1; line <= 16; ++line)
+        helpNames << QStringLiteral("PanelHelpLine%1").arg(line);
+    const Part parts[] = {
+        {"help panel", helpNames,
+         [&] { emit f.findChild<QShortcut*>("EscapeClosesHelp")->activated(); },
+         [&] { f.ButtonHelpknappClick(); }, [&] { return QWidgetList{f.PanelHelp()}; }},
+        {"pointer marks", {"latlongmap", "vansterhoger1", "vansterhoger2", "uppner1", "uppner2"},
+         [&] {
+             f.Timer3Timer();
+             f.mapClick();
+         },
+         [&] { f.mapMouseMove(100, 50); },
+         [&] {
+             return QWidgetList{f.latlongmap(), f.vansterhoger1(), f.vansterhoger2(), f.uppner1(),
+                                f.uppner2()};
+         }},
+        {"minute lists", {"Listlatdeg", "Listlongdeg"},
+         [&] {
+             f.RadioGroup1->SetItemIndex(0);
+             f.RadioGroup1Click();
+             f.ListLat2->PickItem(50);
+         },
+         [&] {
+             f.RadioGroup1->SetItemIndex(1);
+             f.RadioGroup1Click();
+         },
+         [&] { return QWidgetList{f.Listlatdeg(), f.Listlongdeg()}; }},
+    };
+    for (const Part& p : parts) {
+        const auto built = [&] {
+            QWidgetList found;
+            for (const QString& name : p.names) {
+                const auto named = f.findChildren<QWidget*>(name);
+                EXPECT_LE(named.size(), 1) << p.what << ": " << name.toStdString();
+                found << named.value(0);
+            }
+            return found;
+        };
+        EXPECT_EQ(built().count(nullptr), p.names.size()) << p.what << " at start";
+        p.before();
+        EXPECT_EQ(built().count(nullptr), p.names.size()) << p.what << " before its need";
+        p.need();
+        const QWidgetList first = built();
+        ASSERT_EQ(first.count(nullptr), 0) << p.what;
+        EXPECT_TRUE(first.front()->isVisibleTo(&f)) << p.what;
+        p.need();
+        EXPECT_EQ(built(), first) << p.what;
+        // The accessors answer the same widgets (the help panel's: the panel).
+        EXPECT_EQ(p.accessors(), first.mid(0, p.accessors().size())) << p.what;
+    }
+
+    // The help panel and the lines read as the design has them read, the
+    // minute lists by their names, in their place of the Tab order.
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(f.PanelHelp());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->role(), QAccessible::Pane);
+    EXPECT_EQ(help->text(QAccessible::Name), "Hjälp");
+    for (QWidget* line : {f.vansterhoger1(), f.vansterhoger2(), f.uppner1(), f.uppner2()})
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(line)->state().invisible) << line->objectName().toStdString();
+    EXPECT_EQ(f.Listlatdeg()->accessibleName(), "Latitud, minuter");
+    EXPECT_EQ(f.Listlongdeg()->accessibleName(), "Longitud, minuter");
+    const QWidgetList lists = {f.ListLat1, f.ListLat2, f.Listlatdeg(), f.ListLong1, f.ListLong2, f.Listlongdeg()};
+    for (int i = 0; i + 1 < lists.size(); ++i)
+        EXPECT_EQ(NextStop(lists[i], lists), lists[i + 1]) << lists[i]->objectName().toStdString();
 }
 
 } // namespace

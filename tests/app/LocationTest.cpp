@@ -21,20 +21,20 @@ TEST_F(WindowTest, PointerShowsCrossHairAndDegrees) {
     TForm1& f = startLive(at(2000, 1, 14));
     f.mapMouseMove(198, 31);
     EXPECT_TRUE(f.mapPointed);
-    EXPECT_EQ(f.latlongmap->text(), "59°N  18°Ö");
-    for (QLabel* w : {f.vansterhoger1, f.vansterhoger2, f.uppner1, f.uppner2, f.latlongmap})
+    EXPECT_EQ(f.latlongmap()->text(), "59°N  18°Ö");
+    for (QLabel* w : {f.vansterhoger1(), f.vansterhoger2(), f.uppner1(), f.uppner2(), f.latlongmap()})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_EQ(f.vansterhoger1->y(), 26);
-    EXPECT_EQ(f.vansterhoger2->y(), 36);
-    EXPECT_EQ(f.uppner1->x(), 193);
-    EXPECT_EQ(f.uppner2->x(), 203);
+    EXPECT_EQ(f.vansterhoger1()->y(), 26);
+    EXPECT_EQ(f.vansterhoger2()->y(), 36);
+    EXPECT_EQ(f.uppner1()->x(), 193);
+    EXPECT_EQ(f.uppner2()->x(), 203);
     EXPECT_TRUE(f.Timer3->isActive());
     f.mapMouseMove(180, 90);
-    EXPECT_EQ(f.latlongmap->text(), "0°  0°");
+    EXPECT_EQ(f.latlongmap()->text(), "0°  0°");
     f.mapMouseMove(0, 179);
-    EXPECT_EQ(f.latlongmap->text(), "89°S  180°V");
+    EXPECT_EQ(f.latlongmap()->text(), "89°S  180°V");
     f.Timer3Timer();
-    for (QLabel* w : {f.vansterhoger1, f.vansterhoger2, f.uppner1, f.uppner2, f.latlongmap})
+    for (QLabel* w : {f.vansterhoger1(), f.vansterhoger2(), f.uppner1(), f.uppner2(), f.latlongmap()})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(f.Timer3->isActive());
 }
@@ -99,12 +99,12 @@ TEST_F(WindowTest, PointerReachesTheMapUnderTheCoordinateReadOut) {
     TForm1& f = startLive(at(2000, 1, 14));
     f.show();
     f.mapMouseMove(198, 31);
-    ASSERT_TRUE(f.latlongmap->isVisible());
-    const QRect readOut = f.latlongmap->geometry(); // the lower left corner of the map
+    ASSERT_TRUE(f.latlongmap()->isVisible());
+    const QRect readOut = f.latlongmap()->geometry(); // the lower left corner of the map
     for (const QPoint p : {readOut.topLeft() + QPoint(1, 1), readOut.center(), readOut.bottomRight()}) {
         EXPECT_EQ(f.Panelmap->childAt(p), f.map) << p.x() << "," << p.y();
         pointAt(f.Panelmap, p, QEvent::MouseMove);
-        EXPECT_EQ(f.latlongmap->text(), orbelin::PointerText(90 - p.y(), 180 - p.x())) << p.x() << "," << p.y();
+        EXPECT_EQ(f.latlongmap()->text(), orbelin::PointerText(90 - p.y(), 180 - p.x())) << p.x() << "," << p.y();
         pointAt(f.Panelmap, p, QEvent::MouseButtonPress);
         pointAt(f.Panelmap, p, QEvent::MouseButtonRelease);
         EXPECT_EQ(f.ListLat1->ItemIndex(), orbelin::Lat1IndexOfPointer(90 - p.y())) << p.x() << "," << p.y();
@@ -131,12 +131,12 @@ TEST_F(WindowTest, ClickTakesThePlaceUnderItselfAlsoOnWhatLiesOverTheMap) {
         {{300, 150}, "open map"},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(f.vansterhoger1->isVisible());
+        ASSERT_TRUE(f.vansterhoger1()->isVisible());
         pointAt(f.Panelmap, c.at, QEvent::MouseButtonPress);
         pointAt(f.Panelmap, c.at, QEvent::MouseButtonRelease);
         EXPECT_EQ(f.ListLat1->ItemIndex(), orbelin::Lat1IndexOfPointer(90 - c.at.y())) << c.what;
         EXPECT_EQ(f.ListLong1->ItemIndex(), orbelin::Long1IndexOfPointer(180 - c.at.x())) << c.what;
-        EXPECT_EQ(f.latlongmap->text(), orbelin::PointerText(90 - c.at.y(), 180 - c.at.x())) << c.what;
+        EXPECT_EQ(f.latlongmap()->text(), orbelin::PointerText(90 - c.at.y(), 180 - c.at.x())) << c.what;
         f.mapMouseMove(100, 50);
     }
 }
@@ -170,13 +170,13 @@ TEST_F(WindowTest, MinutesAndHundredthsFollowEachOther) {
     TForm1& f = startLive(at(2000, 1, 14));
     f.RadioGroup1->SetItemIndex(1);
     f.RadioGroup1Click();
-    f.Listlatdeg->SetItemIndex(50);
+    f.Listlatdeg()->SetItemIndex(50);
     f.ListlatdegClick();
     EXPECT_EQ(f.ListLat2->ItemIndex(), 83);
     EXPECT_TRUE(f.latlongdec->text().startsWith("30°N.83  ")) << f.latlongdec->text().toStdString();
     EXPECT_TRUE(f.latlongdeg->text().startsWith("30°N°50  ")) << f.latlongdeg->text().toStdString();
-    EXPECT_EQ(f.Listlatdeg->ItemIndex(), 50);
-    f.Listlongdeg->SetItemIndex(1);
+    EXPECT_EQ(f.Listlatdeg()->ItemIndex(), 50);
+    f.Listlongdeg()->SetItemIndex(1);
     f.ListlongdegClick();
     EXPECT_EQ(f.ListLong2->ItemIndex(), 2);
     EXPECT_EQ(f.latlongdeg->text(), "30°N°50  18°Ö°1");
@@ -191,15 +191,15 @@ TEST_F(WindowTest, DisplayFormatSwitchesListsAndBrightness) {
     auto colour = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
     f.RadioGroup1->SetItemIndex(1);
     f.RadioGroup1Click();
-    EXPECT_FALSE(f.Listlatdeg->isHidden());
-    EXPECT_FALSE(f.Listlongdeg->isHidden());
+    EXPECT_FALSE(f.Listlatdeg()->isHidden());
+    EXPECT_FALSE(f.Listlongdeg()->isHidden());
     EXPECT_EQ(colour(f.latlongdeg), white);
     EXPECT_EQ(colour(f.Labeldeg), white);
     EXPECT_EQ(colour(f.latlongdec), silver);
     EXPECT_EQ(f.Memospara.Line(11), "1");
     f.RadioGroup1->SetItemIndex(0);
     f.RadioGroup1Click();
-    EXPECT_TRUE(f.Listlatdeg->isHidden());
+    EXPECT_TRUE(f.Listlatdeg()->isHidden());
     EXPECT_EQ(colour(f.latlongdec), white);
     EXPECT_EQ(colour(f.Labeldec), white);
     EXPECT_EQ(colour(f.latlongdeg), silver);
@@ -273,14 +273,14 @@ TEST_F(WindowTest, RaysPassOverTheCoordinateReadOut) {
     f.mapMouseMove(10, 150);
     f.mapClick(); // the marker at 8, 148; the read-out from row 160 down
     QCoreApplication::processEvents();
-    ASSERT_TRUE(f.latlongmap->isVisible());
+    ASSERT_TRUE(f.latlongmap()->isVisible());
     PaintedRegion painted;
-    f.latlongmap->installEventFilter(&painted);
-    while (f.prickner->y() < f.latlongmap->y() + 2)
+    f.latlongmap()->installEventFilter(&painted);
+    while (f.prickner->y() < f.latlongmap()->y() + 2)
         f.TimerprickrorligTimer();
     const QRect ray = f.prickner->geometry();
-    ASSERT_TRUE(f.latlongmap->geometry().contains(ray));
-    EXPECT_TRUE(painted.region.contains(ray.translated(-f.latlongmap->pos())));
+    ASSERT_TRUE(f.latlongmap()->geometry().contains(ray));
+    EXPECT_TRUE(painted.region.contains(ray.translated(-f.latlongmap()->pos())));
     const QImage shown = f.Panelmap->grab().toImage();
     for (const QPoint p : {ray.topLeft(), ray.bottomRight()})
         EXPECT_EQ(shown.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();

@@ -91,9 +91,9 @@ TEST_F(WindowTest, StartReadsEachSettingsLine) {
     EXPECT_FALSE(f.Check05->isChecked());
     EXPECT_EQ(f.NKCalendar->StartOfWeek(), dowMonday);
     EXPECT_EQ(f.RadioGroup1->ItemIndex(), 1);
-    EXPECT_FALSE(f.Listlatdeg->isHidden());
-    EXPECT_EQ(f.Listlatdeg->ItemIndex(), 11);
-    EXPECT_EQ(f.Listlongdeg->ItemIndex(), 3);
+    EXPECT_FALSE(f.Listlatdeg()->isHidden());
+    EXPECT_EQ(f.Listlatdeg()->ItemIndex(), 11);
+    EXPECT_EQ(f.Listlongdeg()->ItemIndex(), 3);
     EXPECT_EQ(f.NKCalendar->Latitude(), 59.181f);
     EXPECT_EQ(f.NKCalendar->Longitude(), 18.051f);
     EXPECT_EQ(f.latlongdeg->text(), "59°N°11  18°V°3");
