@@ -45,19 +45,31 @@ QString RawName(const QString& name) {
     return QStringLiteral(":/raw/") + name.mid(2, name.size() - 6) + QStringLiteral(".rgb32");
 }
 
-// The head of a picture in the fast form, when the bytes hold one whole; the
-// pixels must also lie on 32-bit words to be shown where they are.
-std::optional<TRawHead> HeadOf(const uchar* data, qint64 size) {
+// The head of a picture in the fast form and the format its pixels are in,
+// when the bytes hold one whole; the pixels must also lie on 32-bit words to
+// be shown where they are.
+struct TRawPixels {
+    TRawHead head;
+    QImage::Format format;
+};
+
+std::optional<TRawPixels> HeadOf(const uchar* data, qint64 size) {
     TRawHead head;
     if (size < static_cast<qint64>(sizeof head))
         return std::nullopt;
     std::memcpy(&head, data, sizeof head);
-    if (std::memcmp(head.magic, kRawMagic, sizeof head.magic) != 0 || head.width == 0 ||
-        head.height == 0 || head.width > 16384 || head.height > 16384 ||
+    QImage::Format format;
+    if (std::memcmp(head.magic, kRawMagic, sizeof head.magic) == 0)
+        format = QImage::Format_RGB32;
+    else if (std::memcmp(head.magic, kRawAlphaMagic, sizeof head.magic) == 0)
+        format = QImage::Format_ARGB32_Premultiplied;
+    else
+        return std::nullopt;
+    if (head.width == 0 || head.height == 0 || head.width > 16384 || head.height > 16384 ||
         size != static_cast<qint64>(sizeof head) + 4LL * head.width * head.height ||
         reinterpret_cast<quintptr>(data + sizeof head) % 4 != 0)
         return std::nullopt;
-    return head;
+    return TRawPixels{head, format};
 }
 
 QImage RawPicture(const QString& name) {
@@ -69,24 +81,24 @@ QImage RawPicture(const QString& name) {
         return {};
     if (resource.compressionAlgorithm() == QResource::NoCompression) {
         const uchar* data = resource.data();
-        const std::optional<TRawHead> head = HeadOf(data, resource.size());
-        if (!head)
+        const std::optional<TRawPixels> pixels = HeadOf(data, resource.size());
+        if (!pixels)
             return {};
         // Read-only over the program's own resource data, alive to its end.
-        const int w = static_cast<int>(head->width), h = static_cast<int>(head->height);
-        return QImage(data + sizeof(TRawHead), w, h, 4LL * w, QImage::Format_RGB32);
+        const int w = static_cast<int>(pixels->head.width), h = static_cast<int>(pixels->head.height);
+        return QImage(data + sizeof(TRawHead), w, h, 4LL * w, pixels->format);
     }
     auto* bytes = new QByteArray(resource.uncompressedData());
-    const std::optional<TRawHead> head =
+    const std::optional<TRawPixels> pixels =
         HeadOf(reinterpret_cast<const uchar*>(bytes->constData()), bytes->size());
-    if (!head) {
+    if (!pixels) {
         delete bytes;
         return {};
     }
     // The image owns the unpacked bytes and lets them go with its last copy.
-    const int w = static_cast<int>(head->width), h = static_cast<int>(head->height);
+    const int w = static_cast<int>(pixels->head.width), h = static_cast<int>(pixels->head.height);
     return QImage(reinterpret_cast<uchar*>(bytes->data()) + sizeof(TRawHead), w, h, 4LL * w,
-                  QImage::Format_RGB32, [](void* p) { delete static_cast<QByteArray*>(p); }, bytes);
+                  pixels->format, [](void* p) { delete static_cast<QByteArray*>(p); }, bytes);
 }
 
 } // namespace

@@ -91,13 +91,20 @@ inline constexpr int kHandCursorHotX = 5;
 inline constexpr int kHandCursorHotY = 0;
 
 // Whether a picture is embedded in the program's fast form instead of as its
-// PNG: the large opaque ones, the background, the map and the 28 phase
-// pictures. The build makes that form from the committed PNG of the same name
-// (assets/CMakeLists.txt); every other picture is embedded as its PNG. Each is
-// embedded once, so the resource name stays the PNG's either way.
+// PNG: the background, the map and the 28 phase pictures, and the small
+// pictures the window shows as soon as it comes up (the phase-date icons, the
+// two pictures beside them, the marker with its rays and cross-hair, the
+// week-start mark and the hand pointer), which would otherwise be decoded on
+// every start. The build makes that form from the committed PNG of the same
+// name (assets/CMakeLists.txt); every other picture is embedded as its PNG.
+// Each is embedded once, so the resource name stays the PNG's either way.
 inline bool HasFastForm(QStringView name) {
-    if (name == QLatin1String(kBackground) || name == QLatin1String(kWorldMap))
-        return true;
+    for (const char* shownAtStart :
+         {kBackground, kWorldMap, kNewMoonIcon, kFirstQuarterIcon, kFullMoonIcon, kLastQuarterIcon,
+          kImage31, kImage32, kMarker, kRayHorizontal, kRayVertical, kCrossHairHorizontal,
+          kCrossHairVertical, kWeekStartMark, kHandCursor})
+        if (name == QLatin1String(shownAtStart))
+            return true;
     // ":/phase/01.png" ... ":/phase/28.png"
     if (name.size() != 14 || !name.startsWith(QLatin1String(":/phase/")) ||
         !name.endsWith(QLatin1String(".png")))
@@ -109,6 +116,7 @@ inline bool HasFastForm(QStringView name) {
 
 // The picture under a resource name, e.g. kBackground, or a null image. A
 // picture in the fast form holds the same pixels as its PNG, as 32-bit words
+// (Format_RGB32, or Format_ARGB32_Premultiplied for one with transparency)
 // that lie ready in the resource data and are shown from there, without a
 // copy. Every other picture is decoded from its PNG.
 QImage Picture(const QString& name);

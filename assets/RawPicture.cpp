@@ -1,7 +1,9 @@
-// Writes an opaque picture in the form the program reads fastest: a 16-byte
-// head ("ORBRGB32", then width and height as 32-bit numbers) and the pixels as
-// 32-bit 0xffRRGGBB words, row after row, in this machine's byte order. The
-// build writes it beside the PNG for the large pictures; the program then
+// Writes a picture in the form the program reads fastest: a 16-byte head
+// ("ORBRGB32" for an opaque picture, "ORBARGBP" for one with transparency,
+// then width and height as 32-bit numbers) and the pixels as 32-bit words,
+// 0xffRRGGBB or premultiplied 0xAARRGGBB, the form the toolkit paints from,
+// row after row, in this machine's byte order. The build writes it beside the
+// PNG for the pictures the window shows at once or often; the program then
 // shows the pixels where the resource data lies instead of decoding the PNG.
 //   orbelin_raw_picture in.png out.rgb32
 #include "assets/RawPicture.h"
@@ -18,13 +20,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QImage picture(QString::fromLocal8Bit(argv[1]));
-    if (picture.isNull() || picture.hasAlphaChannel()) {
-        std::fprintf(stderr, "%s: not an opaque picture\n", argv[1]);
+    if (picture.isNull()) {
+        std::fprintf(stderr, "%s: not a picture\n", argv[1]);
         return 1;
     }
-    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage pixels =
+        picture.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     orbelin::assets::TRawHead head;
-    std::memcpy(head.magic, orbelin::assets::kRawMagic, sizeof head.magic);
+    std::memcpy(head.magic, alpha ? orbelin::assets::kRawAlphaMagic : orbelin::assets::kRawMagic,
+                sizeof head.magic);
     head.width = static_cast<std::uint32_t>(pixels.width());
     head.height = static_cast<std::uint32_t>(pixels.height());
     QFile out(QString::fromLocal8Bit(argv[2]));

@@ -110,7 +110,7 @@ TEST(AssetResources, EveryPictureEmbeddedOnceAndNoOther) {
     EXPECT_EQ(found, expected);
     EXPECT_TRUE(HasFastForm(QString::fromLatin1(orbelin::assets::kBackground)));
     for (const char* name : {":/phase/00.png", ":/phase/29.png", ":/phase/1.png", ":/phase/+1.png",
-                             ":/tray/01.png", ":/ui/marker.png"})
+                             ":/tray/01.png", orbelin::assets::kProgramIcon32})
         EXPECT_FALSE(HasFastForm(QString::fromLatin1(name))) << name;
 }
 
@@ -431,26 +431,38 @@ TEST(Background, DarkUpperLeftLightLowerRightLighterButtonColumn) {
 
 } // namespace
 
-// The fast forms the build makes hold exactly the committed PNGs' pixels; the background
-// and the map are shown from the resource data itself, without a copy.
+// The fast forms the build makes hold exactly the committed PNGs' pixels, in
+// the form the toolkit paints from (premultiplied where a picture has
+// transparency); they are shown from the resource data itself, without a copy.
 TEST(Assets, FastFormsHoldThePicturesPixels) {
     using namespace orbelin::assets;
     std::vector<QString> names = {kBackground, kWorldMap};
     for (int n = 1; n <= kPhasePictureCount; ++n)
         names.push_back(PhasePicture(n));
+    for (const char* small : {kNewMoonIcon, kFirstQuarterIcon, kFullMoonIcon, kLastQuarterIcon, kImage31,
+                              kImage32, kMarker, kRayHorizontal, kRayVertical, kCrossHairHorizontal,
+                              kCrossHairVertical, kWeekStartMark, kHandCursor})
+        names.push_back(QString::fromLatin1(small));
+    int transparent = 0;
     for (const QString& name : names) {
+        ASSERT_TRUE(HasFastForm(name)) << name.toStdString();
+        const QImage png = Committed(name);
+        const QImage::Format format =
+            png.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        transparent += png.hasAlphaChannel();
         const QImage fast = Picture(name);
-        ASSERT_EQ(fast.format(), QImage::Format_RGB32) << name.toStdString();
-        EXPECT_EQ(fast, Committed(name).convertToFormat(QImage::Format_RGB32)) << name.toStdString();
+        ASSERT_EQ(fast.format(), format) << name.toStdString();
+        EXPECT_EQ(fast, png.convertToFormat(format)) << name.toStdString();
     }
-    for (const char* name : {kBackground, kWorldMap}) {
+    EXPECT_EQ(transparent, 9);
+    for (const char* name : {kBackground, kWorldMap, kMarker, kHandCursor}) {
         const QString raw = QString::fromLatin1(name).replace(":/", ":/raw/").replace(".png", ".rgb32");
         const QResource resource(raw);
         ASSERT_TRUE(resource.isValid()) << raw.toStdString();
         EXPECT_EQ(Picture(QString::fromLatin1(name)).constBits(), resource.data() + sizeof(orbelin::assets::TRawHead)) << name;
     }
     // A picture without a fast form is decoded from its PNG.
-    EXPECT_EQ(Picture(QString::fromLatin1(kMarker)).size(), QSize(4, 4));
+    EXPECT_EQ(Picture(TrayIcon(1)).size(), QSize(16, 16));
     EXPECT_TRUE(Picture(QStringLiteral(":/ui/none.png")).isNull());
 }
 
