@@ -67,9 +67,10 @@ QFont windowFont(int pixels, bool bold) {
 // Right-anchored labels keep their right edge when their text changes.
 constexpr const char* kRightEdge = "rightEdge";
 
-QLabel* makeLabel(QWidget* parent, const QString& name, int x, int y, const QString& text,
-                  int pixels, bool bold, QRgb colour) {
-    auto* l = new QLabel(parent);
+template <typename Label = QLabel>
+Label* makeLabel(QWidget* parent, const QString& name, int x, int y, const QString& text,
+                 int pixels, bool bold, QRgb colour) {
+    auto* l = new Label(parent);
     l->setObjectName(name);
     l->setFont(windowFont(pixels, bold));
     SetColours(l, colour);
@@ -385,8 +386,10 @@ void TForm1::BuildMoonView() {
         picture->setGeometry(5, top, 300, 300);
         Image[static_cast<std::size_t>(n)] = picture;
     }
-    Panel1Caption = makeLabel(Panel1, QStringLiteral("Panel1Caption"), 4, 294,
-                              tr("+/- 1 dag"), 11, false, kWhite);
+    // Over the picture, which every step of the animation paints again.
+    Panel1Caption = makeLabel<orbelin::TCaption>(Panel1, QStringLiteral("Panel1Caption"), 4, 294,
+                                                 tr("+/- 1 dag"), 11, false, kWhite);
+    Panel1Caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     newimg = makePicture(this, QStringLiteral("newimg"), QRect(8, 311, 30, 30),
                          QString::fromLatin1(orbelin::assets::kNewMoonIcon));

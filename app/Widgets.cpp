@@ -354,6 +354,32 @@ void TMapPicture::Changed(const QRegion& region, bool now) {
     }
 }
 
+void TCaption::paintEvent(QPaintEvent* e) {
+    const QString shown = text();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    const bool plain = textFormat() == Qt::PlainText ||
+                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
+    // Where the label itself hands its text to the style's drawItemText, which
+    // draws it from the contents' top left in the foreground colour.
+    if (shown.isEmpty() || !plain || !pixmap().isNull() || wordWrap() || !isEnabled() ||
+        margin() != 0 || indent() > 0 || frameWidth() != 0 || buddy() ||
+        layoutDirection() != Qt::LeftToRight || !(align & Qt::AlignLeft) || !(align & Qt::AlignTop) ||
+        (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
+        shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\t'))) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    if (laidOut_.text() != shown) {
+        laidOut_.setText(shown);
+        laidOut_.setTextFormat(Qt::PlainText);
+    }
+    // The painter starts with the label's font; the text is laid out again
+    // only when that differs from the one it was laid out in.
+    QPainter p(this);
+    p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
+    p.drawStaticText(contentsRect().topLeft(), laidOut_);
+}
+
 void TMapReadout::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
     QPainter p(this);

@@ -13,6 +13,7 @@
 
 #include <QPixmap>
 #include <QRegion>
+#include <QStaticText>
 
 #include <functional>
 #include <memory>
@@ -201,6 +202,24 @@ protected:
 
 private:
     const TMapPicture& map_;
+};
+
+// A label of one line of plain text that lays its text out again only when
+// the text or the font changed, not at every paint, as a label does: the
+// phase picture's caption lies over the picture, and every step of the
+// animation paints it again. It draws what a label draws; a text or setting
+// it does not draw that way (rich text, several lines, a frame, a margin, an
+// alignment other than top left ...) it leaves to the label.
+class TCaption : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QStaticText laidOut_;
 };
 
 // A picture that holds its pixels only while it is shown: of the 28 phase

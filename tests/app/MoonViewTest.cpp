@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/Resources.h"
+#include "app/Widgets.h"
 #include "components/UrlLabel.h"
 
 #include <QCheckBox>
@@ -307,6 +308,45 @@ TEST_F(WindowTest, FirstShowPaintsEachLabelOnce) {
                                                       f.UrlLabel1, f.UrlLabel2, f.UrlLabel3, f.Label3,
                                                       f.uppgang, f.NKCalendar})
         EXPECT_EQ(count.Of(w), w == QApplication::focusWidget() ? 2 : 1) << w->objectName().toStdString();
+}
+
+// The caption over the phase picture draws what a label of its text, font and
+// colour draws, also after its text or font changed, and leaves what it does
+// not draw that way to the label.
+TEST_F(WindowTest, CaptionDrawsWhatALabelDraws) {
+    const auto grab = [](QLabel& l) {
+        QPalette p = l.palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::Window, Qt::black);
+        l.setPalette(p);
+        l.setAutoFillBackground(true);
+        return l.grab().toImage();
+    };
+    // The window's face as the caption has it, and bold as the other labels.
+    const QFont face = start().Panel1Caption->font();
+    QFont bold = face;
+    bold.setBold(true);
+    const struct {
+        const char* text;
+        QFont font;
+    } cases[] = {
+        {"+/- 1 dag", face},        {"+/- 1 day", face}, {"Åäö qjgy_ & 1", bold},
+        {"tab\there", face},        // a tab: left to the label
+        {"two\nlines", face},       // several lines: left to the label
+        {"<b>rich</b> text", face}, // rich text: left to the label
+    };
+    orbelin::TCaption caption;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        QLabel label;
+        label.setFont(c.font);
+        orbelin::SetLabelText(&label, text);
+        // Laid out in the text and font before, to be laid out again.
+        caption.setFont(c.font);
+        orbelin::SetLabelText(&caption, text);
+        caption.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        EXPECT_EQ(grab(caption), grab(label)) << c.text;
+    }
 }
 
 // The image plugins the process has loaded, by file name.
