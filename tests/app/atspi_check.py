@@ -8,7 +8,8 @@ accessibility on. The check fails on a focusable object, a list, a table or a
 picture that is shown without a name; on a name in the other language (English
 in the Swedish window, Swedish in the English one); on a calendar that is no table of day cells; on a known day's cell
 that does not say its date and its phase; and when a click or an arrow key in
-the calendar does not tell the bus which day is selected now.
+the calendar does not tell the bus which day is selected now, or when a new
+month's phase days do not tell it their new names.
 
 Exit status: 0 passed, 1 failed, 77 skipped (the bus could not start).
 """
@@ -176,7 +177,9 @@ def centre(o):
 
 
 def check_selection_events(table, by_name):
-    """A click and an arrow key in the calendar: the bus hears the new day."""
+    """A click and an arrow key in the calendar: the bus hears the new day.
+    Four arrows up from 23 December into November: the phase days of the new
+    month tell their new names."""
     heard = []
 
     def listen(event):
@@ -189,7 +192,7 @@ def check_selection_events(table, by_name):
             pass
 
     kinds = ["object:selection-changed", "object:state-changed:selected", "focus:",
-             "object:state-changed:focused"]
+             "object:state-changed:focused", "object:property-change:accessible-name"]
     pyatspi.Registry.registerEventListener(listen, *kinds)
     steps = []
 
@@ -205,13 +208,19 @@ def check_selection_events(table, by_name):
         steps.append(("arrow right", "23 december 2026"))
         return False
 
+    def up_a_month():
+        for _ in range(4):
+            pyatspi.Registry.generateKeyboardEvent(0xFF52, None, pyatspi.KEY_SYM)  # Up
+        return False
+
     def done():
         pyatspi.Registry.stop()
         return False
 
     GLib.timeout_add(500, click)
     GLib.timeout_add(2000, arrow)
-    GLib.timeout_add(3500, done)
+    GLib.timeout_add(3500, up_a_month)
+    GLib.timeout_add(5000, done)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(listen, *kinds)
     for step, day in steps:
@@ -220,6 +229,10 @@ def check_selection_events(table, by_name):
     if not any(t.startswith("object:state-changed:focused") and n.startswith("23 december 2026")
                for t, n in heard):
         problem("the focused calendar did not move the focus to the new day: %r" % heard)
+    phase_days = ("Nymåne: ", "Växande halvmåne: ", "Fullmåne: ", "Avtagande halvmåne: ")
+    if not any(t == "object:property-change:accessible-name" and n.startswith(phase_days)
+               for t, n in heard):
+        problem("no phase days of the new month told the bus their new name: %r" % heard)
     print("heard: %r" % heard)
 
 
