@@ -9,6 +9,7 @@
 #include "app/orbelin333Unit.h"
 #include "calendar/CalendarAccessible.h"
 #include "calendar/NKCal.h"
+#include "components/FocusLabel.h"
 #include "components/UrlLabel.h"
 
 #include <QAccessibleWidget>
@@ -185,7 +186,8 @@ QString PhaseWord(int slot) {
 }
 
 // A value label read as one phrase: the pattern with the label's text.
-void Phrase(QLabel* value, const QString& pattern) {
+template <class Label>
+void Phrase(Label* value, const QString& pattern) {
     orbelin::SpeakAs(value, QAccessible::StaticText,
                      [value, pattern] { return pattern.arg(value->text()); });
 }
@@ -224,14 +226,12 @@ void TForm1::SpeakMoonView() {
             const auto percent = static_cast<long long>(std::nearbyint(NKCalendar->MoonIllumination() * 100));
             return tr("Månen %1 % belyst, %2").arg(percent).arg(PhaseWord(targetSlot));
         });
-    // The phase rows: each read as one phrase, reachable for its tooltip (the
-    // exact instants); the names in front of them are said by the rows.
+    // The phase rows: each read as one phrase, reachable with Tab for its
+    // tooltip (the exact instants); the names in front of them are said by the rows.
     Phrase(newmoon, tr("Nymåne: %1"));
     Phrase(firstq, tr("Växande halvmåne: %1"));
     Phrase(fullmoon, tr("Fullmåne: %1"));
     Phrase(lastq, tr("Avtagande halvmåne: %1"));
-    for (QLabel* row : {newmoon, firstq, fullmoon, lastq})
-        row->setFocusPolicy(Qt::TabFocus);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, Label6, Label7, Label8, Label36, Label37,
                                                       newimg, firstimg, fullimg, lastimg, Image31, Image32})
         Silent(w);

@@ -10,6 +10,7 @@
 #include "calendar/IanaZone.h"
 #include "calendar/NKCal.h"
 #include "calendar/NKUtils.h"
+#include "components/FocusLabel.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -210,6 +211,11 @@ void SetLabelText(QLabel* label, const QString& text) {
         label->move(right.toInt() - label->width(), label->y());
 }
 
+void SetLabelText(components::TFocusLabel* label, const QString& text) {
+    label->setText(text);
+    label->resize(label->sizeHint());
+}
+
 void SetTimerInterval(QTimer* timer, int ms) {
     if (timer->interval() != ms)
         timer->setInterval(ms);
@@ -295,10 +301,18 @@ const LabelRow kPhaseDayLabels[] = {
     {&TForm1::Label8, "Label8", 40, 400, QT_TRANSLATE_NOOP("TForm1", "Fullmåne:"), kWhite},
     {&TForm1::Label36, "Label36", 40, 432, QT_TRANSLATE_NOOP("TForm1", "Avtagande"), kWhite},
     {&TForm1::Label37, "Label37", 40, 448, QT_TRANSLATE_NOOP("TForm1", "halvmåne:"), kWhite},
-    {&TForm1::newmoon, "newmoon", 114, 320, "", kWhite},
-    {&TForm1::firstq, "firstq", 114, 360, "", kWhite},
-    {&TForm1::fullmoon, "fullmoon", 114, 400, "", kWhite},
-    {&TForm1::lastq, "lastq", 114, 440, "", kWhite},
+};
+
+// The days of each phase beside its name, in white bold; the Moon view writes them.
+const struct PhaseDaysRow {
+    components::TFocusLabel* TForm1::*label;
+    const char* name;
+    int y;
+} kPhaseDays[] = {
+    {&TForm1::newmoon, "newmoon", 320},
+    {&TForm1::firstq, "firstq", 360},
+    {&TForm1::fullmoon, "fullmoon", 400},
+    {&TForm1::lastq, "lastq", 440},
 };
 
 // The Moon's illuminated percentage and distance in the right column.
@@ -400,6 +414,15 @@ void TForm1::BuildMoonView() {
     lastimg = makePicture(this, QStringLiteral("lastimg"), QRect(8, 431, 30, 30),
                           QString::fromLatin1(orbelin::assets::kLastQuarterIcon));
     addLabels(*this, kPhaseDayLabels);
+    for (const PhaseDaysRow& r : kPhaseDays) {
+        auto* days = new components::TFocusLabel(this);
+        days->setObjectName(QString::fromLatin1(r.name));
+        days->setFont(windowFont(11, true));
+        SetColours(days, kWhite);
+        days->move(114, r.y);
+        orbelin::SetLabelText(days, QString());
+        this->*r.label = days;
+    }
     Image31 = makePicture(this, QStringLiteral("Image31"), QRect(166, 319, 9, 38),
                           QString::fromLatin1(orbelin::assets::kImage31));
     Image32 = makePicture(this, QStringLiteral("Image32"), QRect(166, 364, 11, 50),

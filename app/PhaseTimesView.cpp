@@ -6,6 +6,7 @@
 #include "app/PhaseTimes.h"
 #include "calendar/DayEvents.h"
 #include "calendar/NKCal.h"
+#include "components/FocusLabel.h"
 #include "components/TrayIcon.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ void TForm1::ShowPhaseTimes() {
     // that a short label of one day is easy to point at.
     const struct Row {
         TPrincipalPhase phase;
-        std::vector<QLabel*> row;
+        std::vector<QWidget*> row;
     } rows[] = {
         {mpNewMoon, {newimg, Label5, newmoon}},
         {mpFirstQuarter, {firstimg, Label6, Label7, firstq}},
@@ -48,7 +49,7 @@ void TForm1::ShowPhaseTimes() {
             orbelin::MonthPhaseLines(d.year, d.month, *zone, d.rowDays);
         for (const auto& r : rows) {
             const QString tip = lines.at(r.phase).join(QLatin1Char('\n'));
-            for (QLabel* label : r.row)
+            for (QWidget* label : r.row)
                 label->setToolTip(tip);
         }
         tips = {d.year, d.month, zone};

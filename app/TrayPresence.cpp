@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 
@@ -139,14 +138,6 @@ void TForm1::showEvent(QShowEvent* e) {
     // Asked again at every show: a window manager forgets it for a hidden window.
     platform::SetTaskBarEntry(*this, !IconInTray());
     QWidget::showEvent(e);
-    // A label the keyboard reaches draws its text through a text document of
-    // its own, which lays the text out at the label's first paint after it is
-    // sized and then asks for a second paint (and the window's background
-    // under it with it). Laid out now, before the window is painted, the
-    // window's first paint is the labels' only one.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->focusPolicy() != Qt::NoFocus && label->isVisible() && label->pixmap().isNull())
-            label->heightForWidth(label->width());
     // Also sent when the window comes back from being minimised.
     MarkerTimersFollowWindow(!isMinimized());
     if (activateWhenShown_) {

@@ -50,6 +50,7 @@ class TZone;
 } // namespace NKDayEvents
 
 namespace components {
+class TFocusLabel;
 class TTrayIcon;
 class TUrlLabel;
 } // namespace components
@@ -207,7 +208,9 @@ public:
     QLabel *newimg = nullptr, *firstimg = nullptr, *fullimg = nullptr, *lastimg = nullptr;
     QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
            *Label36 = nullptr, *Label37 = nullptr;
-    QLabel *newmoon = nullptr, *firstq = nullptr, *fullmoon = nullptr, *lastq = nullptr;
+    // The phase days: the keyboard reaches them for their tooltips.
+    components::TFocusLabel *newmoon = nullptr, *firstq = nullptr, *fullmoon = nullptr,
+                            *lastq = nullptr;
     QLabel *Image31 = nullptr, *Image32 = nullptr;
     QLabel *Label19 = nullptr, *OrbelinVarde = nullptr, *Label22 = nullptr, *mandistans = nullptr;
     QPushButton* Button1 = nullptr;
@@ -393,6 +396,7 @@ extern TForm1* Form1;
 namespace orbelin {
 // A label's text, the label then sized to it.
 void SetLabelText(QLabel* label, const QString& text);
+void SetLabelText(components::TFocusLabel* label, const QString& text);
 // A timer's interval; an equal interval changes nothing (a new one restarts the countdown).
 void SetTimerInterval(QTimer* timer, int ms);
 // Switches a timer on or off; switching on a running timer keeps its countdown.

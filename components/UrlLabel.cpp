@@ -22,11 +22,8 @@ QCursor HandCursor() {
     return QCursor(picture, a::kHandCursorHotX, a::kHandCursorHotY);
 }
 
-TUrlLabel::TUrlLabel(QWidget* owner) : QLabel(owner), contextMenu_(new QMenu(this)) {
-    // An address is shown as it is written, never read as markup.
-    setTextFormat(Qt::PlainText);
+TUrlLabel::TUrlLabel(QWidget* owner) : TFocusLabel(owner), contextMenu_(new QMenu(this)) {
     setCursor(HandCursor());
-    setFocusPolicy(Qt::TabFocus);
 
     SetFontColor(QColor(0, 0, 255));
     QFont underlined = font();
@@ -73,7 +70,7 @@ void TUrlLabel::mousePressEvent(QMouseEvent* event) {
         leftHeld_ = true;
         SetFontColor(activeColor_);
     }
-    QLabel::mousePressEvent(event);
+    TFocusLabel::mousePressEvent(event);
     // The label handles its own presses; they do not fall through to the window below.
     event->accept();
 }
@@ -90,7 +87,7 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
         }
         SetFontColor(rememberedColor_);
     }
-    QLabel::mouseReleaseEvent(event);
+    TFocusLabel::mouseReleaseEvent(event);
     event->accept();
 }
 
@@ -102,7 +99,7 @@ void TUrlLabel::keyPressEvent(QKeyEvent* event) {
         event->accept();
         Click();
         return;
-    default: QLabel::keyPressEvent(event);
+    default: TFocusLabel::keyPressEvent(event);
     }
 }
 

@@ -3,9 +3,10 @@
 // the label tells the user when the shell could not open its target.
 #pragma once
 
+#include "components/FocusLabel.h"
+
 #include <QColor>
 #include <QCursor>
-#include <QLabel>
 #include <QString>
 #include <QStringList>
 
@@ -19,14 +20,14 @@ namespace components {
 // hot spot; the desktop's pointing hand when the resource is missing.
 QCursor HandCursor();
 
-class TUrlLabel : public QLabel {
+class TUrlLabel : public TFocusLabel {
     Q_OBJECT
 
 public:
     using NotifyEvent = std::function<void(QObject* sender)>;
 
     // Blue, underlined, with the hand pointer and a context menu "Copy" that
-    // copies the caption; reached with Tab.
+    // copies the caption; reached with Tab. The caption is plain text.
     explicit TUrlLabel(QWidget* owner = nullptr);
     ~TUrlLabel() override;
     TUrlLabel(const TUrlLabel&) = delete;
@@ -40,7 +41,7 @@ public:
     const QColor& ActiveColor() const { return activeColor_; }
     void SetActiveColor(const QColor& color) { activeColor_ = color; }
 
-    // The label's text, shown as plain text.
+    // The label's text.
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -91,6 +92,8 @@ TEST_F(KeyboardTest, TabWalksEveryControlInReadingOrderAndShiftTabBack) {
     minutes.replace(minutes.indexOf("ListLat2"), "Listlatdeg");
     minutes.replace(minutes.indexOf("ListLong2"), "Listlongdeg");
     EXPECT_EQ(Walk(f.newmoon, Qt::NoModifier).join(' ').toStdString(), minutes.join(' ').toStdString());
+    // The labels the walk focused hold no text document: they draw their text themselves.
+    EXPECT_TRUE(f.findChildren<QTextDocument*>().isEmpty());
 }
 
 TEST_F(KeyboardTest, TheFocusedControlIsFramedAboveTheWindow) {
@@ -177,8 +180,8 @@ TEST_F(KeyboardTest, EveryTextStandsOutFromWhatLiesUnderIt) {
     ASSERT_FALSE(background.isNull());
     Worst worst;
     const auto labels = [&](const char* state) {
-        for (QLabel* l : f.findChildren<QLabel*>()) {
-            if (l->isHidden() || l->text().isEmpty() || !l->isVisibleTo(&f) ||
+        for (const auto& [l, shown] : LabelsOf(f)) {
+            if (l->isHidden() || shown.isEmpty() || !l->isVisibleTo(&f) ||
                 (l->parentWidget() == f.PanelHelp()))
                 continue;
             const QColor text = l->palette().color(QPalette::WindowText);

@@ -59,6 +59,8 @@ QString withoutAddresses(QString text) {
 QString textOf(const QWidget* w) {
     if (const auto* l = qobject_cast<const QLabel*>(w))
         return l->text() + (l->pixmap().isNull() ? QString() : QStringLiteral(" [picture]"));
+    if (const auto* l = qobject_cast<const components::TFocusLabel*>(w))
+        return l->text();
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text();
     if (const auto* g = qobject_cast<const QGroupBox*>(w))

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -301,13 +302,14 @@ TEST_F(WindowTest, FirstShowPaintsEachLabelOnce) {
     f.show();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    // The labels the keyboard reaches draw their text through a text
-    // document of their own; the one that takes the focus as the window
-    // comes up is painted again for it.
+    // The label that takes the focus as the window comes up is painted again
+    // under the focus frame that comes with it.
     for (QWidget* w : std::initializer_list<QWidget*>{f.newmoon, f.firstq, f.fullmoon, f.lastq,
                                                       f.UrlLabel1, f.UrlLabel2, f.UrlLabel3, f.Label3,
                                                       f.uppgang, f.NKCalendar})
         EXPECT_EQ(count.Of(w), w == QApplication::focusWidget() ? 2 : 1) << w->objectName().toStdString();
+    // No label lays its text out in a text document of its own.
+    EXPECT_TRUE(f.findChildren<QTextDocument*>().isEmpty());
 }
 
 // The caption over the phase picture draws what a label of its text, font and

@@ -8,11 +8,13 @@
 #include "calendar/DayEvents.h"
 #include "calendar/NKCal.h"
 #include "calendar/NKUtils.h"
+#include "components/FocusLabel.h"
 #include "platform/Fakes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,23 @@ inline double at(int year, int month, int day, double hours = 12.0) {
     TimeFunc::TDateTime date = 0;
     EXPECT_TRUE(NKUtils::TryEncodeDate(year, month, day, date));
     return NKUtils::ComposeDateTime(date, hours / 24.0);
+}
+
+// The labels under a widget, each with its text (a picture's is empty): the
+// toolkit's and those the keyboard reaches.
+struct ShownLabel {
+    QWidget* label;
+    QString text;
+};
+inline std::vector<ShownLabel> LabelsOf(const QWidget& parent) {
+    std::vector<ShownLabel> labels;
+    for (QWidget* w : parent.findChildren<QWidget*>()) {
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            labels.push_back({w, l->text()});
+        else if (const auto* k = qobject_cast<const components::TFocusLabel*>(w))
+            labels.push_back({w, k->text()});
+    }
+    return labels;
 }
 
 // The offset of the window's zone in force at its selected day's noon, hours

@@ -63,9 +63,9 @@ Texts TranslatedTexts() {
 // weekday headers and the zone list's rows.
 QStringList VisibleTexts(TForm1& f) {
     QStringList texts;
-    for (const QLabel* l : f.findChildren<QLabel*>())
-        if (l->isVisibleTo(&f) && !l->text().isEmpty())
-            texts << l->text();
+    for (const auto& [l, shown] : LabelsOf(f))
+        if (l->isVisibleTo(&f) && !shown.isEmpty())
+            texts << shown;
     for (const QAbstractButton* b : f.findChildren<QAbstractButton*>())
         if (b->isVisibleTo(&f))
             texts << b->text();
@@ -186,18 +186,18 @@ TEST_F(WindowInLanguage, EveryTextFitsItsControl) {
     for (const QGroupBox* g : f.findChildren<QGroupBox*>())
         EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16, g->width())
             << g->objectName().toStdString();
-    const QList<QLabel*> labels = f.findChildren<QLabel*>();
-    for (const QLabel* l : labels) {
-        if (!l->isVisibleTo(&f) || l->text().isEmpty())
+    const std::vector<ShownLabel> labels = LabelsOf(f);
+    for (const auto& [l, shown] : labels) {
+        if (!l->isVisibleTo(&f) || shown.isEmpty())
             continue;
         const std::string name = l->objectName().toStdString();
         const QFontMetrics metrics(l->font());
-        for (const QString& line : l->text().split('\n'))
+        for (const QString& line : shown.split('\n'))
             EXPECT_LE(metrics.horizontalAdvance(line), l->width()) << name;
         EXPECT_TRUE(l->parentWidget()->rect().contains(l->geometry())) << name;
-        for (const QLabel* other : labels)
+        for (const auto& [other, otherShown] : labels)
             if (other != l && other->parentWidget() == l->parentWidget() &&
-                other->isVisibleTo(&f) && !other->text().isEmpty() &&
+                other->isVisibleTo(&f) && !otherShown.isEmpty() &&
                 // A link lies over the end of the line it belongs to.
                 !other->inherits("components::TUrlLabel") && !l->inherits("components::TUrlLabel")) {
                 EXPECT_FALSE(l->geometry().intersects(other->geometry()))

@@ -57,7 +57,8 @@ TEST_F(UrlLabelTest, NewLabelIsBlueUnderlinedWithPurpleActiveColourAndHandPointe
     EXPECT_EQ(label.cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(label.cursor().hotSpot(),
               QPoint(orbelin::assets::kHandCursorHotX, orbelin::assets::kHandCursorHotY));
-    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    // Reached with Tab, and its caption drawn as written (TFocusLabel).
+    EXPECT_TRUE(label.focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(UrlLabelTest, TargetTheDesktopCannotOpenIsToldWithItsAddress) {
