@@ -22,20 +22,26 @@ QCursor HandCursor() {
     return QCursor(picture, a::kHandCursorHotX, a::kHandCursorHotY);
 }
 
-TUrlLabel::TUrlLabel(QWidget* owner) : TFocusLabel(owner), contextMenu_(new QMenu(this)) {
+TUrlLabel::TUrlLabel(QWidget* owner) : TFocusLabel(owner) {
     setCursor(HandCursor());
 
     SetFontColor(QColor(0, 0, 255));
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-
-    QAction* copy = contextMenu_->addAction(QCoreApplication::translate("TUrlLabel", "Kopiera"));
-    connect(copy, &QAction::triggered, this,
-            [this] { platform::services().clipboard->SetText(text()); });
 }
 
 TUrlLabel::~TUrlLabel() = default;
+
+QMenu* TUrlLabel::ContextMenu() {
+    if (!contextMenu_) {
+        contextMenu_ = new QMenu(this);
+        QAction* copy = contextMenu_->addAction(QCoreApplication::translate("TUrlLabel", "Kopiera"));
+        connect(copy, &QAction::triggered, this,
+                [this] { platform::services().clipboard->SetText(text()); });
+    }
+    return contextMenu_;
+}
 
 QColor TUrlLabel::FontColor() const { return palette().color(QPalette::WindowText); }
 
@@ -104,7 +110,7 @@ void TUrlLabel::keyPressEvent(QKeyEvent* event) {
 }
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
-    contextMenu_->popup(event->globalPos());
+    ContextMenu()->popup(event->globalPos());
     event->accept();
 }
 

@@ -52,8 +52,8 @@ public:
     // Fired by a click before the target opens.
     NotifyEvent OnClick;
 
-    // The label's context menu with its one item "Copy".
-    QMenu* ContextMenu() const { return contextMenu_; }
+    // The label's context menu with its one item "Copy", made when first asked for.
+    QMenu* ContextMenu();
 
 protected:
     // Left button released over the label after a press on it: fires OnClick,
@@ -72,7 +72,7 @@ private:
     QColor activeColor_{128, 0, 128};
     QColor rememberedColor_;
     bool leftHeld_ = false;
-    QMenu* contextMenu_;
+    QMenu* contextMenu_ = nullptr;
 };
 
 // Starts a program file with arguments in a working directory (empty: the
