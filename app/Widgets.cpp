@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QFileInfo>
@@ -17,6 +18,9 @@
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <cstring>
 
 namespace orbelin {
 
@@ -426,6 +430,99 @@ void TMapPicture::Moved(const QRect& from, const QRect& to) {
         Changed(changed, false);
 }
 
+namespace {
+
+// Whether a shown widget other than `w` and those it lies in is over any of
+// `region`, pixels of `w`.
+bool Overlapped(const QWidget* w, const QRegion& region) {
+    const QWidget* top = w->window();
+    QRegion there = region;
+    for (const QWidget* in = w; in != top; in = in->parentWidget()) {
+        there.translate(in->pos()); // now in the parent's pixels
+        const QRect bounds = there.boundingRect();
+        const QObjectList& siblings = in->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(in)) + 1; i < siblings.size(); ++i) {
+            if (!siblings[i]->isWidgetType())
+                continue;
+            const auto* above = static_cast<const QWidget*>(siblings[i]);
+            if (!above->isWindow() && above->isVisible() &&
+                above->geometry().intersects(bounds) && there.intersects(above->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Copies the pixels of `from` that lie in `r` into `to`: `from`'s top left
+// corner stands at `fromAt`, and `to`'s at -toAt (both in the pixels of `r`).
+// Both are of 32-bit pixels.
+void CopyPixels(uchar* to, qsizetype toLine, QPoint toAt, const QImage& from, QPoint fromAt, const QRect& r) {
+    const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(to + (y + toAt.y()) * toLine + (r.left() + toAt.x()) * 4,
+                    from.constScanLine(y - fromAt.y()) + (r.left() - fromAt.x()) * 4, bytes);
+}
+
+bool OpaqueRgb32(const QImage& image) { return image.format() == QImage::Format_RGB32; }
+
+} // namespace
+
+bool TMapPicture::PaintStraight(const QRegion& changed) {
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    const QPixmap picture = pixmap();
+    if (!store || !handle || !handle->isExposed() || handle->devicePixelRatio() != 1.0 ||
+        store->size() != top->size() || top->testAttribute(Qt::WA_DontShowOnScreen) ||
+        nativeParentWidget() != top || !updatesEnabled() || picture.size() != size() ||
+        picture.devicePixelRatio() != 1.0 || picture.hasAlphaChannel() || !isEnabled() ||
+        frameWidth() != 0)
+        return false;
+    const QPoint offset = mapTo(top, QPoint());
+    const QRegion region = changed.intersected(rect()).intersected(QRect(-offset, top->size()));
+    if (region.isEmpty())
+        return true;
+    if (Overlapped(this, region))
+        return false;
+    const QRegion there = region.translated(offset);
+    store->beginPaint(there);
+    QPaintDevice* device = store->paintDevice();
+    auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    const QImage map = picture.toImage();
+    bool copied = image && image->depth() == 32 && image->devicePixelRatio() == 1.0 &&
+                  (image->format() == QImage::Format_RGB32 ||
+                   image->format() == QImage::Format_ARGB32_Premultiplied) &&
+                  OpaqueRgb32(map);
+    std::vector<QImage> rays;
+    for (const auto& ray : rays_) {
+        rays.push_back(ray->picture_.toImage());
+        copied = copied && OpaqueRgb32(rays.back()) && rays.back().size() == ray->place_.size();
+    }
+    if (copied) {
+        // Opaque pixels of 32 bits are the same bytes in both formats: they
+        // are copied as they are, row by row.
+        uchar* bits = image->bits();
+        const qsizetype line = image->bytesPerLine();
+        for (const QRect& r : region) {
+            CopyPixels(bits, line, offset, map, {}, r);
+            for (std::size_t i = 0; i < rays_.size(); ++i) {
+                const QRect over = r.intersected(rays_[i]->place_);
+                if (!over.isEmpty())
+                    CopyPixels(bits, line, offset, rays[i], rays_[i]->place_.topLeft(), over);
+            }
+        }
+    } else {
+        QPainter p(device);
+        p.translate(offset);
+        for (const QRect& r : region)
+            p.drawPixmap(r.topLeft(), picture, r);
+        PaintRays(p, region);
+    }
+    store->endPaint();
+    store->flush(there, handle);
+    return true;
+}
+
 void TMapPicture::MoveNow(const std::function<void()>& moves) {
     holding_ = true;
     moves();
@@ -433,7 +530,8 @@ void TMapPicture::MoveNow(const std::function<void()>& moves) {
     if (held_.isEmpty())
         return;
     // Hidden, nothing shows; what changed is painted when the window shows again.
-    Changed(held_, isVisible());
+    if (!isVisible() || !PaintStraight(held_))
+        Changed(held_, isVisible());
     held_ = QRegion();
 }
 

@@ -159,9 +159,9 @@ public:
     // pixels it changes painted again, by the map alone, and none of them
     // painted by the step before.
     TMapRay* AddRay(const QRect& place, const QPixmap& picture);
-    // Runs the moves and paints what they changed before it returns, in one
-    // repaint sent to the display: a step of the rays waits for no further
-    // round of the event loop. A move outside it is painted with the next.
+    // Runs the moves and paints what they changed before it returns, sent to
+    // the display at once: a step of the rays waits for no further round of
+    // the event loop. A move outside it is painted with the next.
     void MoveNow(const std::function<void()>& moves);
     // A widget over the map that paints the rays over itself as well, the
     // coordinate read-out: the rays lie above all that lies on the map.
@@ -184,6 +184,13 @@ private:
     bool pressed_ = false;
     // Paints again what changed, in the map and in the covers over it.
     void Changed(const QRegion& region, bool now);
+    // Where nothing but the map lies over what changed, and the window shows
+    // its picture pixel for pixel, paints it straight into the window's
+    // backing store and sends it to the display: a step of the rays ten
+    // times a second is then no paint event and none of the toolkit's
+    // repaint bookkeeping, which cost it more than its few pixels. False
+    // where it cannot; the toolkit paints them then.
+    bool PaintStraight(const QRegion& changed);
     std::vector<std::unique_ptr<TMapRay>> rays_;
     std::vector<QWidget*> covers_;
     bool holding_ = false;

@@ -2,6 +2,7 @@
 
 #include "app/Places.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -235,8 +236,9 @@ struct PaintedRegion : QObject {
     }
 };
 
-// A step of the rays paints, at once, the pixels each ray left and reached:
-// the ray's picture where it is, the map where it was.
+// A step of the rays paints, at once, the pixels each ray left and reached
+// into the window's pixels: the ray's picture where it is, the map where it
+// was. Nothing else lies over them there, and no widget is painted for it.
 TEST_F(WindowTest, RayStepPaintsWhatTheRaysLeftAndReached) {
     TForm1& f = startLive(at(2000, 1, 14));
     f.show();
@@ -244,25 +246,47 @@ TEST_F(WindowTest, RayStepPaintsWhatTheRaysLeftAndReached) {
     PaintedRegion painted;
     f.map->installEventFilter(&painted);
     const QImage map = f.map->pixmap().toImage();
+    const QPoint offset = f.map->mapTo(&f, QPoint());
+    QPaintDevice* store = f.backingStore()->paintDevice();
+    ASSERT_EQ(store->devType(), QInternal::Image);
+    const QImage& window = *static_cast<QImage*>(store);
     for (int step = 0; step < 3; ++step) {
         const std::array<orbelin::TMapRay*, 4> rays{f.prickvanst, f.prickhoger, f.prickupp, f.prickner};
         std::array<QRect, 4> before;
         for (std::size_t i = 0; i < rays.size(); ++i)
             before[i] = rays[i]->geometry();
-        painted.region = QRegion();
         f.TimerprickrorligTimer(); // no round of the event loop after it
-        const QImage shown = f.Panelmap->grab().toImage();
         for (std::size_t i = 0; i < rays.size(); ++i) {
             const QRect now = rays[i]->geometry();
             ASSERT_NE(now, before[i]) << i;
-            EXPECT_TRUE(painted.region.contains(now)) << i << " step " << step;
+            for (const QPoint p : {now.topLeft(), now.bottomRight()})
+                EXPECT_EQ(window.pixel(p + offset), qRgb(255, 255, 255)) << i << " step " << step;
             for (const QRect& left : (QRegion(before[i]) - now))
-                EXPECT_TRUE(painted.region.contains(left)) << i << " step " << step;
-            EXPECT_EQ(shown.pixel(now.center()), qRgb(255, 255, 255)) << i;
-            for (const QRect& left : (QRegion(before[i]) - now))
-                EXPECT_EQ(shown.pixel(left.topLeft()), map.pixel(left.topLeft())) << i;
+                for (const QPoint p : {left.topLeft(), left.bottomRight()})
+                    EXPECT_EQ(window.pixel(p + offset), map.pixel(p)) << i << " step " << step;
         }
     }
+    EXPECT_TRUE(painted.region.isEmpty());
+}
+
+// What lies over the map stays over it where the rays pass under it: the
+// cross-hair's line, across the upward ray's way, shows where the ray was.
+TEST_F(WindowTest, CrossHairStaysOverThePassingRays) {
+    TForm1& f = startLive(at(2000, 1, 14));
+    f.show();
+    QCoreApplication::processEvents();
+    f.TimerprickrorligTimer(); // the rays on the marker's axes
+    const int row = f.prick->y() - 12;
+    f.mapMouseMove(f.prick->x() + 100, row + 5); // a line along the row, the others far off
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.vansterhoger1()->y(), row);
+    const QPoint crossing(f.prickupp->x(), row);
+    const QImage map = f.map->pixmap().toImage();
+    ASSERT_NE(map.pixel(crossing), qRgb(255, 255, 255));
+    while (f.prickupp->y() > row - 8)
+        f.TimerprickrorligTimer();
+    const QImage& window = *static_cast<QImage*>(f.backingStore()->paintDevice());
+    EXPECT_EQ(window.pixel(crossing + f.map->mapTo(&f, QPoint())), qRgb(255, 255, 255));
 }
 
 // The rays lie above all that lies on the map, also the coordinate read-out
