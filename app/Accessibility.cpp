@@ -302,7 +302,6 @@ void TForm1::SpeakMapAndChrome() {
     SpeakAs(map, QAccessible::Graphic, [this] {
         return tr("Världskarta, %1").arg(PlaceText(NKCalendar->Latitude(), NKCalendar->Longitude()));
     });
-    Silent(prick);
 
     // The two marks do what "Veckostart mån/sön" does, which the keyboard reaches.
     for (QWidget* mark : std::initializer_list<QWidget*>{Imagestrack2, Imagedstrack})

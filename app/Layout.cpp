@@ -505,8 +505,10 @@ void TForm1::BuildTimeZone() {
 }
 
 void TForm1::BuildMap() {
-    // Bottom to top: the map, its read-out, the marker, the cross-hair's lines,
-    // the rays. The read-out and the lines wait for the pointer (BuildPointerMarks).
+    // Bottom to top: the map, which paints the marker and its rays over its
+    // picture; its read-out, which paints them over itself too; the
+    // cross-hair's lines. The read-out and the lines wait for the pointer
+    // (BuildPointerMarks).
     Panelmap = new QWidget(this);
     Panelmap->setObjectName(QStringLiteral("Panelmap"));
     Panelmap->setGeometry(311, 235, 360, 180);
@@ -515,10 +517,9 @@ void TForm1::BuildMap() {
     map->setGeometry(0, 0, 360, 180);
     map->setCursor(Qt::CrossCursor);
     map->setPixmap(orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kWorldMap)));
-    prick = makePicture(Panelmap, QStringLiteral("prick"), QRect(180, 32, 4, 4),
-                        QString::fromLatin1(orbelin::assets::kMarker));
-    // The rays, which the map paints. Each picture serves two rays, and is
-    // decoded once for both.
+    // The marker and its rays, which the map paints. Each ray's picture serves
+    // two rays, and is decoded once for both.
+    prick = map->AddRay(QRect(180, 32, 4, 4), orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kMarker)));
     const QPixmap horizontal = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kRayHorizontal));
     const QPixmap vertical = orbelin::resources::Load(QString::fromLatin1(orbelin::assets::kRayVertical));
     const struct {
@@ -536,13 +537,11 @@ void TForm1::BuildMap() {
     // The map covers every pixel of its own with its picture: the toolkit
     // paints no background under it.
     map->setAttribute(Qt::WA_OpaquePaintEvent);
-    // What lies over the map only shows: the pointer goes through it to the
-    // map, so that a click on the marker or a ray takes the place under it.
-    prick->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TForm1::BuildPointerMarks() {
-    // The read-out under the marker, the lines above it.
+    // The read-out, which paints the marker and the rays over itself, and the
+    // lines above it.
     auto* readout = new orbelin::TMapReadout(Panelmap, *map);
     readout->setObjectName(QStringLiteral("latlongmap"));
     readout->setFont(windowFont(16, true));
@@ -554,7 +553,6 @@ void TForm1::BuildPointerMarks() {
     // through it to the map, so that the corner can be picked and read too.
     readout->setAttribute(Qt::WA_TransparentForMouseEvents);
     readout->hide();
-    readout->stackUnder(prick);
     latlongmap_ = readout;
     // The cross-hair: two lines across the map and two down it, which leave
     // an open square around the pointer. Each picture serves two lines.
@@ -573,7 +571,7 @@ void TForm1::BuildPointerMarks() {
     };
     for (const auto& l : lines) {
         QLabel* line = makePicture(Panelmap, QString::fromLatin1(l.name), l.place, l.picture);
-        // Like the marker, a line only shows: the pointer goes through it to the map.
+        // A line only shows: the pointer goes through it to the map.
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->hide();
         this->*l.line = line;

@@ -72,15 +72,18 @@ void TForm1::AnchorRays() {
 }
 
 void TForm1::BlinkMarker() {
-    // Shown for one second, hidden for two; each showing sends the rays out again.
-    if (!prick->isHidden()) {
-        prick->hide();
-        orbelin::SetTimerInterval(Timer4, 2000);
-    } else {
-        prick->show();
-        orbelin::SetTimerInterval(Timer4, 1000);
-        AnchorRays();
-    }
+    // Shown for one second, hidden for two; each showing sends the rays out
+    // again. The blink is painted as soon as it is taken.
+    map->MoveNow([this] {
+        if (!prick->isHidden()) {
+            prick->hide();
+            orbelin::SetTimerInterval(Timer4, 2000);
+        } else {
+            prick->show();
+            orbelin::SetTimerInterval(Timer4, 1000);
+            AnchorRays();
+        }
+    });
 }
 
 void TForm1::MarkerTimersFollowWindow(bool shown) {

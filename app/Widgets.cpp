@@ -336,7 +336,7 @@ void TMapPicture::paintEvent(QPaintEvent* e) {
 
 void TMapPicture::PaintRays(QPainter& p, const QRegion& region, QPoint origin) const {
     for (const auto& ray : rays_)
-        if (region.intersects(ray->place_))
+        if (!ray->hidden_ && region.intersects(ray->place_))
             p.drawPixmap(ray->place_.topLeft() - origin, ray->picture_);
 }
 
@@ -400,8 +400,22 @@ TMapRay* TMapPicture::AddRay(const QRect& place, const QPixmap& picture) {
 void TMapRay::move(int x, int y) {
     const QRect from = place_;
     place_.moveTo(x, y);
-    if (place_ != from)
+    if (place_ != from && !hidden_)
         map_.Moved(from, place_);
+}
+
+void TMapRay::setVisible(bool visible) {
+    if (hidden_ == !visible)
+        return;
+    hidden_ = !visible;
+    map_.Toggled(place_);
+}
+
+void TMapPicture::Toggled(const QRect& place) {
+    if (holding_)
+        held_ += place;
+    else
+        Changed(place, false);
 }
 
 void TMapPicture::Moved(const QRect& from, const QRect& to) {
@@ -493,10 +507,13 @@ bool TMapPicture::PaintStraight(const QRegion& changed) {
                   (image->format() == QImage::Format_RGB32 ||
                    image->format() == QImage::Format_ARGB32_Premultiplied) &&
                   OpaqueRgb32(map);
-    std::vector<QImage> rays;
+    // The pictures over the map there, each shown and copied only if opaque.
+    std::vector<std::pair<const TMapRay*, QImage>> over;
     for (const auto& ray : rays_) {
-        rays.push_back(ray->picture_.toImage());
-        copied = copied && OpaqueRgb32(rays.back()) && rays.back().size() == ray->place_.size();
+        if (ray->hidden_ || !region.intersects(ray->place_))
+            continue;
+        over.emplace_back(ray.get(), ray->picture_.toImage());
+        copied = copied && OpaqueRgb32(over.back().second) && over.back().second.size() == ray->place_.size();
     }
     if (copied) {
         // Opaque pixels of 32 bits are the same bytes in both formats: they
@@ -505,10 +522,10 @@ bool TMapPicture::PaintStraight(const QRegion& changed) {
         const qsizetype line = image->bytesPerLine();
         for (const QRect& r : region) {
             CopyPixels(bits, line, offset, map, {}, r);
-            for (std::size_t i = 0; i < rays_.size(); ++i) {
-                const QRect over = r.intersected(rays_[i]->place_);
-                if (!over.isEmpty())
-                    CopyPixels(bits, line, offset, rays[i], rays_[i]->place_.topLeft(), over);
+            for (const auto& [ray, picture] : over) {
+                const QRect covered = r.intersected(ray->place_);
+                if (!covered.isEmpty())
+                    CopyPixels(bits, line, offset, picture, ray->place_.topLeft(), covered);
             }
         }
     } else {

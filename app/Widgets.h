@@ -122,24 +122,32 @@ private:
 
 class TMapPicture;
 
-// One of the marker's rays over the map: a picture at a place of the map,
-// moved as a widget would be. The map paints it, above its own pixels.
+// The marker or one of its rays over the map: a picture at a place of the
+// map, moved, shown and hidden as a widget would be. The map paints it, above
+// its own pixels.
 class TMapRay {
 public:
     QPoint pos() const { return place_.topLeft(); }
     int x() const { return place_.x(); }
     int y() const { return place_.y(); }
+    int width() const { return place_.width(); }
+    int height() const { return place_.height(); }
     QRect geometry() const { return place_; }
-    // Only the pixels the ray left and reached are painted again.
+    // Only the pixels the picture left and reached are painted again.
     void move(int x, int y);
+    bool isHidden() const { return hidden_; }
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
 
 private:
     friend class TMapPicture;
     TMapRay(TMapPicture& map, const QRect& place, const QPixmap& picture)
         : map_(map), place_(place), picture_(picture) {}
+    void setVisible(bool visible);
     TMapPicture& map_;
     QRect place_;
     QPixmap picture_;
+    bool hidden_ = false;
 };
 
 // A picture that reports the pointer over it, in pixels of the picture. Moves
@@ -154,10 +162,11 @@ public:
     std::function<void(int x, int y)> OnMouseMove;
     TNotifyEvent OnClick;
 
-    // The marker's rays, which the map paints over its picture: a ray's step
-    // is then no widget moved within the window's picture, only the few
-    // pixels it changes painted again, by the map alone, and none of them
-    // painted by the step before.
+    // The marker and its rays, which the map paints over its picture, each
+    // above those added before it: a ray's step or the marker's blink is then
+    // no widget moved, shown or hidden within the window's picture, only the
+    // few pixels it changes painted again, by the map alone, and none of a
+    // ray's painted by the step before.
     TMapRay* AddRay(const QRect& place, const QPixmap& picture);
     // Runs the moves and paints what they changed before it returns, sent to
     // the display at once: a step of the rays waits for no further round of
@@ -181,6 +190,8 @@ protected:
 private:
     friend class TMapRay;
     void Moved(const QRect& from, const QRect& to);
+    // A picture shown or hidden at `place`.
+    void Toggled(const QRect& place);
     bool pressed_ = false;
     // Paints again what changed, in the map and in the covers over it.
     void Changed(const QRegion& region, bool now);
@@ -198,7 +209,7 @@ private:
 };
 
 // The map's coordinate read-out: a label over the map that paints the
-// marker's rays over itself, where they pass under it.
+// marker and its rays over itself, where they lie under it.
 class TMapReadout : public QLabel {
     Q_OBJECT
 public:

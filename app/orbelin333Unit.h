@@ -232,7 +232,7 @@ public:
 
     QWidget* Panelmap = nullptr;
     orbelin::TMapPicture* map = nullptr;
-    QLabel* prick = nullptr;
+    orbelin::TMapRay* prick = nullptr;
     // What the pointer shows over the map, hidden until it first moves there:
     // the coordinate read-out and the cross-hair's four lines, built the first
     // time one of them is asked for, the same ones after.

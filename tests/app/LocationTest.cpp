@@ -269,6 +269,31 @@ TEST_F(WindowTest, RayStepPaintsWhatTheRaysLeftAndReached) {
     EXPECT_TRUE(painted.region.isEmpty());
 }
 
+// The blink shows and hides the marker in the window's pixels at once, as
+// a ray's step: the map where it was, its picture where it is again, and no
+// widget is painted for it.
+TEST_F(WindowTest, BlinkPaintsTheMarkerAtOnce) {
+    TForm1& f = startLive(at(2000, 1, 14)); // the first blink tick hid the marker
+    f.show();
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    f.map->installEventFilter(&painted);
+    const QImage map = f.map->pixmap().toImage();
+    const QImage& window = *static_cast<QImage*>(f.backingStore()->paintDevice());
+    const QPoint centre = f.prick->pos() + QPoint(1, 1); // of its black 2 x 2 centre
+    const QPoint offset = f.map->mapTo(&f, QPoint());
+    ASSERT_NE(map.pixel(centre), qRgb(0, 0, 0));
+    ASSERT_TRUE(f.prick->isHidden());
+    EXPECT_EQ(window.pixel(centre + offset), map.pixel(centre));
+    f.Timer4Timer();
+    ASSERT_FALSE(f.prick->isHidden());
+    EXPECT_EQ(window.pixel(centre + offset), qRgb(0, 0, 0));
+    f.Timer4Timer();
+    ASSERT_TRUE(f.prick->isHidden());
+    EXPECT_EQ(window.pixel(centre + offset), map.pixel(centre));
+    EXPECT_TRUE(painted.region.isEmpty());
+}
+
 // What lies over the map stays over it where the rays pass under it: the
 // cross-hair's line, across the upward ray's way, shows where the ray was.
 TEST_F(WindowTest, CrossHairStaysOverThePassingRays) {
@@ -308,6 +333,13 @@ TEST_F(WindowTest, RaysPassOverTheCoordinateReadOut) {
     const QImage shown = f.Panelmap->grab().toImage();
     for (const QPoint p : {ray.topLeft(), ray.bottomRight()})
         EXPECT_EQ(shown.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+    // So does the marker, placed in the corner.
+    f.mapMouseMove(10, 170);
+    f.mapClick();
+    QCoreApplication::processEvents();
+    const QPoint centre = f.prick->pos() + QPoint(1, 1);
+    ASSERT_TRUE(f.latlongmap()->geometry().contains(centre));
+    EXPECT_EQ(f.Panelmap->grab().toImage().pixel(centre), qRgb(0, 0, 0));
 }
 
 TEST_F(WindowTest, TimeZoneTable) {
