@@ -212,41 +212,40 @@ const TEventSearch::TDaySamples& TEventSearch::Samples(double day, const TDayRan
         // A neighbouring day already kept lends its sample at the shared midnight.
         const auto before = days_.find(day - 1), after = days_.find(day + 1);
         const int n = intervals_;
+        long double hourAngleBase[kMaxIntervals + 1], delta[kMaxIntervals + 1],
+            threshold[kMaxIntervals + 1];
         // The borrowed sample is the very one this day would compute, so that
         // what a day gives never depends on which days were met before it;
         // the nutation's part is this day's own.
         for (int i = 0; i <= n; ++i) {
-            long double sidereal = 0, delta = 0, threshold = 0;
+            TMidnightSample sample{};
             if (i == 0 && before != days_.end()) {
-                sidereal = before->second.Sidereal[n];
-                delta = before->second.Delta[n];
-                threshold = before->second.Threshold[n];
+                sample = before->second.Last;
             } else if (i == n && after != days_.end()) {
-                sidereal = after->second.Sidereal[0];
-                delta = after->second.Delta[0];
-                threshold = after->second.Threshold[0];
+                sample = after->second.First;
             } else {
                 const TDateTime t =
                     static_cast<TDateTime>(day + static_cast<long double>(i) / n);
                 const TApparentPlace p = source_(t);
-                sidereal = GreenwichSiderealTime(t) - p.RightAscension;
-                delta = p.Declination;
-                threshold = ThresholdOf(horizon_, p.Distance);
+                sample = {GreenwichSiderealTime(t) - p.RightAscension, p.Declination,
+                          ThresholdOf(horizon_, p.Distance)};
             }
-            s.Sidereal[i] = sidereal;
-            const long double base = sidereal + equation;
+            if (i == 0)
+                s.First = sample;
+            if (i == n)
+                s.Last = sample;
+            const long double base = sample.Sidereal + equation;
             // Unwrapped: the hour angle grows by about 360 / n degrees a sample.
             const long double step = 360.0L / n;
-            s.HourAngleBase[i] =
-                i == 0 ? NormalizeDegrees(base)
-                       : s.HourAngleBase[i - 1] + step +
-                             Wrap180Long(base - s.HourAngleBase[i - 1] - step);
-            s.Delta[i] = delta;
-            s.Threshold[i] = threshold;
+            hourAngleBase[i] = i == 0 ? NormalizeDegrees(base)
+                                      : hourAngleBase[i - 1] + step +
+                                            Wrap180Long(base - hourAngleBase[i - 1] - step);
+            delta[i] = sample.Delta;
+            threshold[i] = sample.Threshold;
         }
-        NewtonCoefficients(n, s.HourAngleBase, s.Coefficients[0]);
-        NewtonCoefficients(n, s.Delta, s.Coefficients[1]);
-        NewtonCoefficients(n, s.Threshold, s.Coefficients[2]);
+        NewtonCoefficients(n, hourAngleBase, s.Coefficients[0]);
+        NewtonCoefficients(n, delta, s.Coefficients[1]);
+        NewtonCoefficients(n, threshold, s.Coefficients[2]);
         ++daysSampled_;
         found = days_.emplace(day, s).first;
     }

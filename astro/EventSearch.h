@@ -156,12 +156,18 @@ private:
     // a day sampled anew may thin the store, but never of the days in `keep`.
     TMotion MotionAt(double t, const TDayRange& days, const TDayRange& keep, bool withRates);
 
+    // A day's curves, and its samples at its two midnights as computed, which
+    // the neighbouring days share; the samples in between served the curves
+    // alone and are not kept.
+    struct TMidnightSample {
+        long double Sidereal; // sidereal time less right ascension
+        long double Delta;
+        long double Threshold;
+    };
     struct TDaySamples {
-        long double Sidereal[5];      // sidereal time less right ascension, as computed
-        long double HourAngleBase[5]; // with the day's nutation, unwrapped from the first
-        long double Delta[5];
-        long double Threshold[5];
-        // The curves through them: hour angle base, declination, threshold.
+        TMidnightSample First, Last;
+        // The curves through the day's samples: hour angle base (with the
+        // day's nutation, unwrapped from the first), declination, threshold.
         double Coefficients[3][5];
     };
     const TDaySamples& Samples(double day, const TDayRange& keep);
