@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -153,8 +154,14 @@ void TForm1::Timer4Timer() {
         if (minimizedToTray == 1 && (!isVisible() || isMinimized()))
             MarkerTimersFollowWindow(false);
         CalendarChange();
-        // Once that is painted, the start is over: what it freed goes back.
-        QTimer::singleShot(0, this, [] { platform::ReleaseFreeHeap(); });
+        // Once that is painted, the start is over: what it freed goes back,
+        // and so do the style's cached pictures of the buttons' faces (about
+        // 50 KiB), which a button paints again only when the pointer or the
+        // focus comes to it, and then makes anew as it was.
+        QTimer::singleShot(0, this, [] {
+            QPixmapCache::clear();
+            platform::ReleaseFreeHeap();
+        });
     }
 }
 
