@@ -4,6 +4,8 @@
 
 #include "platform/Platform.h"
 
+#include <QPaintEvent>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -332,7 +334,8 @@ void TNKCalendar::RecalculateIn(std::shared_ptr<const NKDayEvents::TZone> zone) 
     FirstDayOffset_ = 1 - (w - StartOfWeek_ + 6) % 7;
     const TGridCell cell = CellOfDay(d, FirstDayOffset_);
     MoveCurrent(cell.Col, cell.Row);
-    update();
+    // A day computed again mostly leaves the month's cells as they were.
+    UpdateChangedCells();
     emit CellsPlaced();
 }
 
@@ -425,7 +428,11 @@ void TNKCalendar::SetTextColors(const TCalendarColors& v) {
 void TNKCalendar::SetMark(int day, bool value) {
     if (day < 1 || day > 31)
         return;
-    Marks_[static_cast<std::size_t>(day - 1)] = value;
+    bool& mark = Marks_[static_cast<std::size_t>(day - 1)];
+    // The month's marks are written again at every refresh of the Moon view.
+    if (mark == value)
+        return;
+    mark = value;
     update();
 }
 
@@ -488,6 +495,37 @@ void TNKCalendar::DrawCell(int col, int row, const QRect& rect, platform::TGridD
 void TNKCalendar::ApplySizeRule(QSize client) {
     SetDefaultColWidth((client.width() - 6 * GridLineWidth()) / 7);
     SetDefaultRowHeight((client.height() - 6 * GridLineWidth()) / 7);
+}
+
+void TNKCalendar::paintEvent(QPaintEvent* e) {
+    TCustomGrid::paintEvent(e);
+    const int cols = ColCount(), rows = RowCount();
+    PaintedLooks_.resize(static_cast<std::size_t>(cols * rows));
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            const QRect cell = CellRect(col, row);
+            std::optional<TCellLook>& painted = PaintedLooks_[static_cast<std::size_t>(row * cols + col)];
+            if (QRegion(cell).subtracted(e->region()).isEmpty())
+                painted = CellLook(col, row);
+            else if (e->region().intersects(cell))
+                painted.reset();
+        }
+}
+
+void TNKCalendar::UpdateChangedCells() {
+    const int cols = ColCount(), rows = RowCount();
+    if (PaintedLooks_.size() != static_cast<std::size_t>(cols * rows)) {
+        update();
+        return;
+    }
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            const std::optional<TCellLook>& painted = PaintedLooks_[static_cast<std::size_t>(row * cols + col)];
+            // With a margin: a button face and the selected day's frame reach
+            // a pixel past the cell.
+            if (!painted || *painted != CellLook(col, row))
+                update(CellRect(col, row).adjusted(-3, -3, 3, 3));
+        }
 }
 
 void TNKCalendar::resizeEvent(QResizeEvent* e) {

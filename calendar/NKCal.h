@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum TDayOfWeek : std::uint8_t {
@@ -84,6 +85,8 @@ struct TCellLook {
     int Day = 0;                 // the cell's day of the month, 0 for header and blank cells
     TimeFunc::TDateTime CellDate = 0; // the cell's date, 0 without a day
     int HolidayCode = 0;         // what painting stores in DayHolidays[Day]
+
+    bool operator==(const TCellLook&) const = default;
 };
 
 class TNKCalendar : public platform::TCustomGrid {
@@ -308,8 +311,12 @@ protected:
     void KeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
     void UserWrite(const std::function<void()>& writes);
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Asks to paint again the cells whose look is not the one they were last
+    // painted whole with (all of them before the first paint).
+    void UpdateChangedCells();
     // Column width and row height from the client size: seven of each with six lines between.
     void ApplySizeRule(QSize client);
 
@@ -338,6 +345,9 @@ private:
     bool SaturdayAsSunday_ = false;
     std::uint8_t Season_ = 0;
     int SpringStart_ = 0;
+    // Each cell's look as a paint that covered it whole drew it, by row and
+    // column; none for a cell painted since in part only, or never.
+    std::vector<std::optional<TCellLook>> PaintedLooks_;
     TDayOfWeek StartOfWeek_ = dowSunday;
     int SummerStart_ = 0;
     long double SunDistance_ = 0;

@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QScreen>
+
+#include <functional>
 
 using platform::ResolveColor;
 
@@ -258,6 +262,67 @@ TEST_F(DrawingTest, PaintingFollowsTheLooks) {
     EXPECT_EQ(cal->DayHolidays(25), 5);
     EXPECT_EQ(cal->DayHolidays(24), -20);
     EXPECT_EQ(cal->DayHolidays(3), 0);
+}
+
+// What a change paints again: the cells whose look it changed, no more, and
+// the calendar then shows what a paint of the whole of it shows.
+TEST_F(DrawingTest, AChangePaintsAgainTheCellsItChanged) {
+    Make(Date(2008, 12, 10));
+    cal->resize(265, 129);
+    cal->SetMark(3, true);
+    cal->show();
+    QApplication::processEvents();
+    struct Paints : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } paints;
+    cal->installEventFilter(&paints);
+    const auto shown = [this] {
+        QApplication::processEvents();
+        return cal->screen()->grabWindow(cal->winId()).toImage();
+    };
+    const auto cellOf = [this](int day) {
+        int col = 0, row = 0;
+        CellOfDay(day, col, row);
+        return cal->CellRect(col, row).adjusted(-3, -3, 3, 3);
+    };
+    const int today = 10;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        QRegion painted; // at most; empty: nothing
+    } cases[] = {
+        {"the same mark again", [this] { cal->SetMark(3, true); }, {}},
+        {"the day computed again", [this] { cal->Recalculate(TNKCalendar::Utc()); }, {}},
+        {"a mark", [this] { cal->SetMark(4, true); }, cal->rect()},
+        {"a mark taken away", [this] { cal->SetMark(3, false); }, cal->rect()},
+        // Today, drawn apart, is the next day: its cell and the one before.
+        {"the day computed again the next day", [this] {
+             fakes.clock->Set(fakes.clock->Now() + 1);
+             cal->Recalculate(TNKCalendar::Utc());
+         }, QRegion(cellOf(today + 1)) + QRegion(cellOf(today))},
+        {"the day computed again on a new mark", [this] {
+             cal->SetMark(5, true);
+             cal->Recalculate(TNKCalendar::Utc());
+         }, cal->rect()},
+        {"another day", [this] { cal->SetDay(17); }, cal->rect()},
+        {"another month", [this] { cal->SetMonth(2); }, cal->rect()},
+    };
+    for (const auto& c : cases) {
+        shown();
+        paints.painted = QRegion();
+        c.make();
+        const QImage after = shown();
+        EXPECT_TRUE(paints.painted.subtracted(c.painted).isEmpty()) << c.change;
+        EXPECT_EQ(paints.painted.isEmpty(), c.painted.isEmpty()) << c.change;
+        cal->update();
+        EXPECT_EQ(after, shown()) << c.change;
+    }
+    cal->removeEventFilter(&paints);
 }
 
 // Pictures of the calendar for a person to look at: the three styles, and the
