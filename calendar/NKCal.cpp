@@ -433,7 +433,10 @@ void TNKCalendar::SetMark(int day, bool value) {
     if (mark == value)
         return;
     mark = value;
-    update();
+    // Only the day's own cell shows its mark.
+    const TGridCell cell = CellOfDay(day, FirstDayOffset_);
+    if (cell.Col >= 0 && cell.Col < ColCount() && cell.Row >= FixedRows() && cell.Row < RowCount())
+        update(CellRect(cell.Col, cell.Row).adjusted(-kCellReach, -kCellReach, kCellReach, kCellReach));
 }
 
 bool TNKCalendar::Marks(int day) const {
@@ -521,10 +524,8 @@ void TNKCalendar::UpdateChangedCells() {
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
             const std::optional<TCellLook>& painted = PaintedLooks_[static_cast<std::size_t>(row * cols + col)];
-            // With a margin: a button face and the selected day's frame reach
-            // a pixel past the cell.
             if (!painted || *painted != CellLook(col, row))
-                update(CellRect(col, row).adjusted(-3, -3, 3, 3));
+                update(CellRect(col, row).adjusted(-kCellReach, -kCellReach, kCellReach, kCellReach));
         }
 }
 

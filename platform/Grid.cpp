@@ -238,7 +238,8 @@ void TCustomGrid::DrawLines(QPainter& p) const {
     }
 }
 
-void TCustomGrid::paintEvent(QPaintEvent*) {
+void TCustomGrid::paintEvent(QPaintEvent* e) {
+    const QRegion& region = e->region();
     QPainter p(this);
     p.fillRect(rect(), ResolveColor(clWindow, palette()));
     DrawLines(p);
@@ -247,6 +248,10 @@ void TCustomGrid::paintEvent(QPaintEvent*) {
     for (int r = 0; r < rowCount_; ++r)
         for (int c = 0; c < colCount_; ++c) {
             const QRect cell = CellRect(c, r);
+            // The painter clips to the region: a cell that cannot reach it
+            // would draw nothing that shows.
+            if (!region.intersects(cell.adjusted(-kCellReach, -kCellReach, kCellReach, kCellReach)))
+                continue;
             TGridDrawState state;
             state.Fixed = c < fixedCols_ || r < fixedRows_;
             state.Selected = !state.Fixed && c == col_ && r == row_;

@@ -184,6 +184,8 @@ public:
 
     // The rectangle of a cell in widget coordinates.
     QRect CellRect(int col, int row) const;
+    // How many pixels past its rectangle a cell's painting may reach.
+    static constexpr int kCellReach = 3;
     // The cell under a point; false outside every cell.
     bool MouseToCell(QPoint p, int& col, int& row) const;
 
@@ -193,7 +195,8 @@ public:
 protected:
     // Asked before any cell becomes current, by mouse, keyboard or program.
     virtual bool SelectCell(int col, int row);
-    // Paints one cell; called for every cell on every repaint.
+    // Paints one cell, at most kCellReach pixels past its rectangle; called
+    // on every repaint for every cell whose reach the repaint's region meets.
     virtual void DrawCell(int col, int row, const QRect& rect, TGridDrawState state);
     // The click handling: fires OnClick.
     virtual void Click();

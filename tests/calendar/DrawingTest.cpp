@@ -288,7 +288,8 @@ TEST_F(DrawingTest, AChangePaintsAgainTheCellsItChanged) {
     const auto cellOf = [this](int day) {
         int col = 0, row = 0;
         CellOfDay(day, col, row);
-        return cal->CellRect(col, row).adjusted(-3, -3, 3, 3);
+        constexpr int reach = TNKCalendar::kCellReach;
+        return cal->CellRect(col, row).adjusted(-reach, -reach, reach, reach);
     };
     const int today = 10;
     const struct {
@@ -298,8 +299,8 @@ TEST_F(DrawingTest, AChangePaintsAgainTheCellsItChanged) {
     } cases[] = {
         {"the same mark again", [this] { cal->SetMark(3, true); }, {}},
         {"the day computed again", [this] { cal->Recalculate(TNKCalendar::Utc()); }, {}},
-        {"a mark", [this] { cal->SetMark(4, true); }, cal->rect()},
-        {"a mark taken away", [this] { cal->SetMark(3, false); }, cal->rect()},
+        {"a mark", [this] { cal->SetMark(4, true); }, QRegion(cellOf(4))},
+        {"a mark taken away", [this] { cal->SetMark(3, false); }, QRegion(cellOf(3))},
         // Today, drawn apart, is the next day: its cell and the one before.
         {"the day computed again the next day", [this] {
              fakes.clock->Set(fakes.clock->Now() + 1);
