@@ -146,6 +146,7 @@ public:
         });
         lastDate_ = calendar->SelectedDate();
         lastIndex_ = CurrentIndex();
+        toldName_ = text(QAccessible::Name);
     }
     ~TCalendarTable() override {
         for (QAccessibleInterface* cell : cells_)
@@ -164,6 +165,7 @@ public:
         if (!cell) {
             cell = new TCalendarCell(const_cast<TCalendarTable*>(this), calendar_, col, row);
             QAccessible::registerAccessibleInterface(cell);
+            told_[static_cast<std::size_t>(index)] = cell->text(QAccessible::Name);
         }
         return cell;
     }
@@ -250,6 +252,7 @@ public:
 private:
     void Announce() {
         announcePending_ = false;
+        TellNewNames();
         const int index = CurrentIndex();
         const double date = NKUtils::DatePart(calendar_->SelectedDate());
         if (index < 0 || (index == lastIndex_ && date == lastDate_))
@@ -274,8 +277,34 @@ private:
         }
     }
 
+    // A screen reader keeps the names it was given: a cell that now stands for
+    // another day (a new month, another week start) or says more of it (a
+    // mark, a phase) tells its new name, and the table its new month, before
+    // the selection moves, so that the reader says the new day and finds no
+    // name of the month that was left in the rows.
+    void TellNewNames() {
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            if (!cells_[i])
+                continue;
+            QString name = cells_[i]->text(QAccessible::Name);
+            if (name == told_[i])
+                continue;
+            told_[i] = std::move(name);
+            QAccessibleEvent renamed(cells_[i], QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+        if (QString name = text(QAccessible::Name); name != toldName_) {
+            toldName_ = std::move(name);
+            QAccessibleEvent renamed(calendar_, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+
     TNKCalendar* calendar_;
     mutable std::array<QAccessibleInterface*, kChildren> cells_{};
+    // The names the cells and the table last gave a reader.
+    mutable std::array<QString, kChildren> told_;
+    QString toldName_;
     bool announcePending_ = false;
     double lastDate_ = 0;
     int lastIndex_ = -1;

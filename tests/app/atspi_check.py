@@ -8,7 +8,8 @@ accessibility on. The check fails on a focusable object, a list, a table or a
 picture that is shown without a name; on a name in the other language (English
 in the Swedish window, Swedish in the English one); on a calendar that is no table of day cells; on a known day's cell
 that does not say its date and its phase; and when a click or an arrow key in
-the calendar does not tell the bus which day is selected now, or when a new
+the calendar does not tell the bus which day is selected now by that day's
+name, when a cell keeps a name of the month that was left, or when a new
 month's phase days do not tell it their new names.
 
 Exit status: 0 passed, 1 failed, 77 skipped (the bus could not start).
@@ -213,6 +214,10 @@ def check_selection_events(table, by_name):
             pyatspi.Registry.generateKeyboardEvent(0xFF52, None, pyatspi.KEY_SYM)  # Up
         return False
 
+    def back_to_december():
+        pyatspi.Registry.generateKeyboardEvent(0xFF53, None, pyatspi.KEY_SYM)  # Right
+        return False
+
     def done():
         pyatspi.Registry.stop()
         return False
@@ -220,7 +225,8 @@ def check_selection_events(table, by_name):
     GLib.timeout_add(500, click)
     GLib.timeout_add(2000, arrow)
     GLib.timeout_add(3500, up_a_month)
-    GLib.timeout_add(5000, done)
+    GLib.timeout_add(5000, back_to_december)
+    GLib.timeout_add(6500, done)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(listen, *kinds)
     for step, day in steps:
@@ -233,6 +239,24 @@ def check_selection_events(table, by_name):
     if not any(t == "object:property-change:accessible-name" and n.startswith(phase_days)
                for t, n in heard):
         problem("no phase days of the new month told the bus their new name: %r" % heard)
+    # The days a reader says as each becomes selected, by the names it was
+    # told: Up from the first week row goes to the last day of November, Right
+    # from it back to the first of December. A cell that stands for another
+    # day in the new month must have said so, or the reader names the day it
+    # stood for before. (Keys that come together are told once, at the last.)
+    said = [n.split(",")[0] for t, n in heard
+            if t == "object:state-changed:selected" and re.match(r"\d+ \w+ \d{4}", n)]
+    path = iter(["22 december 2026", "23 december 2026", "16 december 2026", "9 december 2026",
+                 "2 december 2026", "30 november 2026", "1 december 2026"])
+    if not said or said[-1] != "1 december 2026" or not all(day in path for day in said):
+        problem("the reader was told the selected days %r, not days on the way from "
+                "23 december 2026 up to 30 november and right to 1 december" % said)
+    for cell in cells_of(table):
+        told = cell.name
+        cell.clear_cache()
+        if cell.name != told:
+            problem("a cell that reads %r still tells a reader %r" % (cell.name, told))
+    table.clear_cache()
     print("heard: %r" % heard)
 
 
