@@ -5,7 +5,7 @@
 # asked: days of the calendar one after the other, and every fourth click a
 # month of the month list. For each start, from outside, the anonymous memory
 # (private, written pages, from /proc/PID/smaps_rollup) two seconds after its
-# window is mapped, before the first click, and after the last one.
+# window is mapped, before the first click, and three seconds after the last one.
 # Prints the medians and the program's ratio to the bare window.
 #   bench/app/click-memory.sh [program] [bare window] [seconds of clicks] [runs]
 set -eu
@@ -49,7 +49,10 @@ one() { # $1 label, $2 program file
     clicks=$((clicks + 1))
     sleep 0.2
   done
-  sleep 2
+  # The program hands its free heap back once it has been left alone for two
+  # seconds; read at two seconds, the figure fell on either side of that.
+  # Three seconds read what stays.
+  sleep 3
   after=$(anon "$pid")
   kill "$pid"; wait "$pid" 2>/dev/null || true
   # The next start must not find this one's window still on the display.
