@@ -196,13 +196,10 @@ void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     if (PlainText(label, text)) {
         // The label's own measure, QLabel::sizeHint(), in one layout of the text.
-        const Qt::Alignment align =
-            QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
-            ~(Qt::AlignVCenter | Qt::AlignHCenter);
         label->ensurePolished();
-        label->resize(label->fontMetrics()
-                          .boundingRect(0, 0, 2000, 2000, int(align) | Qt::TextExpandTabs, text)
-                          .size());
+        label->resize(components::PlainTextSize(
+            label->fontMetrics(), QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+            text));
     } else {
         label->adjustSize();
     }

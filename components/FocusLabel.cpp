@@ -22,6 +22,11 @@ Qt::LayoutDirection directionOf(const QString& text) {
 
 } // namespace
 
+QSize PlainTextSize(const QFontMetrics& metrics, Qt::Alignment visualAlignment, const QString& text) {
+    const int flags = int(visualAlignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    return metrics.boundingRect(0, 0, 2000, 2000, flags, text).size();
+}
+
 TFocusLabel::TFocusLabel(QWidget* owner) : QWidget(owner) {
     setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label));
     setFocusPolicy(Qt::TabFocus);
@@ -44,11 +49,7 @@ void TFocusLabel::setText(const QString& text) {
 QSize TFocusLabel::sizeHint() const {
     if (!measured_.isValid()) {
         ensurePolished();
-        // Measured from the top left: centring would only round the size.
-        const int flags = int(QStyle::visualAlignment(directionOf(text_), kAlignment) &
-                              ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
-                          kTextFlags;
-        measured_ = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text_).size();
+        measured_ = PlainTextSize(fontMetrics(), QStyle::visualAlignment(directionOf(text_), kAlignment), text_);
     }
     return measured_;
 }

@@ -10,7 +10,15 @@
 #include <QString>
 #include <QWidget>
 
+class QFontMetrics;
+
 namespace components {
+
+// The room one line of plain text takes as a label measures it: the text's
+// bounding box laid out from the top left in the label's alignment (turned for
+// the layout direction already), tabs expanded. Centring would only round the
+// size.
+QSize PlainTextSize(const QFontMetrics& metrics, Qt::Alignment visualAlignment, const QString& text);
 
 class TFocusLabel : public QWidget {
     Q_OBJECT
