@@ -42,7 +42,11 @@ void ReleaseFreeHeapWhenIdle() {
     idle->start();
 }
 
-void HoldPaintThreadsToOne() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
+void HoldPaintThreadsToOne() {
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(0);
+}
 
 Environment ProcessEnvironment() {
     return [](const char* name) -> std::optional<std::string> {

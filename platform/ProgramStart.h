@@ -86,7 +86,10 @@ void ReleaseFreeHeapWhenIdle();
 // threads of the global pool, which it starts for that (three for this
 // window's first paint). One thread does them for a window of this size at
 // no cost in time, and each further one held a stack and a heap of its own:
-// the pool is held to one.
+// the pool is held to one, and that one ends as soon as it has nothing left
+// to do. Such paints come only now and then (the first paint, a list's
+// scroll bar), and a thread kept waiting for the next kept its stack, its
+// heap and its cache of freed blocks the whole time.
 void HoldPaintThreadsToOne();
 
 } // namespace platform
