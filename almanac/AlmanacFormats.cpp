@@ -1,5 +1,6 @@
 #include "almanac/AlmanacFormats.h"
 
+#include "almanac/IcalLibrary.h"
 #include "app/ClockTime.h"
 #include "app/Language.h"
 #include "calendar/NKUtils.h"
@@ -9,8 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-
-#include <libical/ical.h>
 
 #include <algorithm>
 #include <cmath>
@@ -238,26 +237,29 @@ QJsonObject JsonQuery(const TQuery& query) {
 // --- iCalendar -------------------------------------------------------------
 
 struct TIcalFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+    void operator()(icalcomponent* c) const { ical::Get().icalcomponent_free(c); }
 };
 using TComponent = std::unique_ptr<icalcomponent, TIcalFree>;
 
 QByteArray Serialized(icalcomponent* c) {
-    char* text = icalcomponent_as_ical_string_r(c);
+    const ical::TLibrary& lib = ical::Get();
+    char* text = lib.icalcomponent_as_ical_string_r(c);
     QByteArray out(text);
-    icalmemory_free_buffer(text);
+    lib.icalmemory_free_buffer(text);
     return out;
 }
 
 icalproperty* XProperty(const char* name, const QString& value) {
-    icalproperty* p = icalproperty_new_x(value.toUtf8().constData());
-    icalproperty_set_x_name(p, name);
+    const ical::TLibrary& lib = ical::Get();
+    icalproperty* p = lib.icalproperty_new_x(value.toUtf8().constData());
+    lib.icalproperty_set_x_name(p, name);
     return p;
 }
 
 icaltimetype UtcTime(std::int64_t seconds) {
-    return icaltime_from_timet_with_zone(static_cast<time_t>(seconds), 0,
-                                         icaltimezone_get_utc_timezone());
+    const ical::TLibrary& lib = ical::Get();
+    return lib.icaltime_from_timet_with_zone(static_cast<time_t>(seconds), 0,
+                                             lib.icaltimezone_get_utc_timezone());
 }
 
 // 1970-01-01 in days since 1899-12-30.
@@ -286,6 +288,7 @@ QString UidPlace(const TPlace& place) {
 }
 
 QByteArray IcsPiece(const TQuery& query, const TPlaceDays& p) {
+    const ical::TLibrary& lib = ical::Get();
     QByteArray out;
     const QString location = PlaceText(p.Place);
     const QString uidPlace = UidPlace(p.Place);
@@ -296,38 +299,40 @@ QByteArray IcsPiece(const TQuery& query, const TPlaceDays& p) {
                 continue;
             const std::int64_t seconds = UnixSeconds(e.Ut);
             const icaltimetype start = UtcTime(seconds);
-            TComponent event(icalcomponent_new_vevent());
-            const QString uid = QStringLiteral("%1-%2-%3@orbelin")
-                                    .arg(QLatin1String(KindName(e.Kind)),
-                                         QString::fromLatin1(icaltime_as_ical_string(start)),
-                                         uidPlace);
-            icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.toUtf8().constData()));
-            icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
+            TComponent event(lib.icalcomponent_new_vevent());
+            const QString uid =
+                QStringLiteral("%1-%2-%3@orbelin")
+                    .arg(QLatin1String(KindName(e.Kind)),
+                         QString::fromLatin1(lib.icaltime_as_ical_string(start)), uidPlace);
+            lib.icalcomponent_add_property(event.get(),
+                                           lib.icalproperty_new_uid(uid.toUtf8().constData()));
+            lib.icalcomponent_add_property(event.get(), lib.icalproperty_new_dtstamp(stamp));
             const bool allDay = query.AllDayPhases && GroupOf(e.Kind) == gPhases;
             if (allDay) {
                 // Dated by the zone's clock; the end is the next day, exclusive.
                 const QDate date = QDate::fromString(IsoDate(day.Day), Qt::ISODate);
-                icaltimetype d = icaltime_null_date();
+                icaltimetype d = lib.icaltime_null_date();
                 d.year = date.year();
                 d.month = date.month();
                 d.day = date.day();
                 icaltimetype next = d;
-                icaltime_adjust(&next, 1, 0, 0, 0);
-                icalcomponent_add_property(event.get(), icalproperty_new_dtstart(d));
-                icalcomponent_add_property(event.get(), icalproperty_new_dtend(next));
+                lib.icaltime_adjust(&next, 1, 0, 0, 0);
+                lib.icalcomponent_add_property(event.get(), lib.icalproperty_new_dtstart(d));
+                lib.icalcomponent_add_property(event.get(), lib.icalproperty_new_dtend(next));
             } else {
-                icalcomponent_add_property(event.get(), icalproperty_new_dtstart(start));
+                lib.icalcomponent_add_property(event.get(), lib.icalproperty_new_dtstart(start));
             }
             QString summary = KindText(e.Kind) + QLatin1Char(' ') + HourMinute(e.Local);
             if (query.ManyPlaces)
                 summary = location + QStringLiteral(": ") + summary;
-            icalcomponent_add_property(event.get(),
-                                       icalproperty_new_summary(summary.toUtf8().constData()));
-            icalcomponent_add_property(event.get(),
-                                       icalproperty_new_location(location.toUtf8().constData()));
-            icalcomponent_add_property(event.get(),
-                                       icalproperty_new_categories(Category(e.Kind).toUtf8().constData()));
-            icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+            lib.icalcomponent_add_property(
+                event.get(), lib.icalproperty_new_summary(summary.toUtf8().constData()));
+            lib.icalcomponent_add_property(
+                event.get(), lib.icalproperty_new_location(location.toUtf8().constData()));
+            lib.icalcomponent_add_property(event.get(), lib.icalproperty_new_categories(
+                                                            Category(e.Kind).toUtf8().constData()));
+            lib.icalcomponent_add_property(event.get(),
+                                           lib.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
             out += Serialized(event.get());
         }
     }
@@ -337,14 +342,16 @@ QByteArray IcsPiece(const TQuery& query, const TPlaceDays& p) {
 const QByteArray kCalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
 
 QByteArray IcsHead(const TQuery& query) {
-    TComponent cal(icalcomponent_new_vcalendar());
+    const ical::TLibrary& lib = ical::Get();
+    TComponent cal(lib.icalcomponent_new_vcalendar());
     const QString prodid = QStringLiteral("-//Orbelin//orbelin-almanac %1//%2")
                                .arg(QStringLiteral(ORBELIN_VERSION),
                                     orbelin::language::Code(orbelin::language::Current()).toUpper());
-    icalcomponent_add_property(cal.get(), icalproperty_new_prodid(prodid.toUtf8().constData()));
-    icalcomponent_add_property(cal.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(cal.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalcomponent_add_property(cal.get(), XProperty("X-WR-CALNAME", query.CalendarName));
+    lib.icalcomponent_add_property(cal.get(),
+                                   lib.icalproperty_new_prodid(prodid.toUtf8().constData()));
+    lib.icalcomponent_add_property(cal.get(), lib.icalproperty_new_version("2.0"));
+    lib.icalcomponent_add_property(cal.get(), lib.icalproperty_new_calscale("GREGORIAN"));
+    lib.icalcomponent_add_property(cal.get(), XProperty("X-WR-CALNAME", query.CalendarName));
     QByteArray head = Serialized(cal.get());
     // The events go between the calendar's properties and its end.
     if (head.endsWith(kCalendarEnd))

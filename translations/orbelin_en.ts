@@ -1208,6 +1208,14 @@ are local time in the offset in force at the event.
         <source>%1 går inte att skriva: %2</source>
         <translation>%1 cannot be written: %2</translation>
     </message>
+    <message>
+        <source>iCalendar går inte att skriva: %1</source>
+        <translation>iCalendar cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>%1 saknar %2</source>
+        <translation>%1 lacks %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -4,6 +4,9 @@
 // place from its settings file, and an output file written whole or not at all.
 #include "AlmanacProcess.h"
 
+#include "almanac/AlmanacRun.h"
+#include "almanac/IcalLibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -182,6 +185,31 @@ TEST(AlmanacOutput, AllDayPhasesAreDatedInTheZoneWithAnExclusiveEnd) {
         EXPECT_TRUE(run.Out.contains(QByteArray("DTEND;VALUE=DATE:") + c.end + "\r\n"));
         EXPECT_TRUE(run.Out.contains("SUMMARY:Fullmåne"));
     }
+}
+
+// libical is loaded when a calendar is first written; a library that cannot be
+// loaded, or one that is not libical, is named in the error instead.
+TEST(AlmanacOutput, AnIcalLibraryThatDoesNotLoadIsNamedInTheError) {
+    struct Case {
+        const char* file;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"libical-absent.so.3", "iCalendar går inte att skriva: libical-absent.so.3: "},
+        {"libm.so.6", "iCalendar går inte att skriva: libm.so.6 saknar icalcomponent_add_property"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            almanac::ical::Load(c.file);
+            ADD_FAILURE() << "loaded";
+        } catch (const almanac::TRunError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.expected))) << e.what();
+        }
+    }
+    // The library the build names loads and has every function.
+    const almanac::ical::TLibrary library = almanac::ical::Load(almanac::ical::FileName());
+    EXPECT_NE(library.icaltimezone_get_utc_timezone, nullptr);
 }
 
 TEST(AlmanacOutput, JsonHasTheDocumentedShape) {

@@ -65,8 +65,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Homepage)" == https://* ]] || fail "Homepage: $(field Homepage)"
 [[ "$(field Description)" == "almanac of the Moon and the Sun"* ]] || fail "Description: $(field Description)"
 depends=$(field Depends)
-# From the binary (with the versions dpkg-shlibdeps finds) and named by hand.
-for dep in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'libstdc++6 (>= ' tzdata qt6-qpa-plugins; do
+# From the binary (with the versions dpkg-shlibdeps finds) and named by hand
+# (libical is loaded when a calendar is written, so no binary names it).
+for dep in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'libstdc++6 (>= ' tzdata qt6-qpa-plugins libical3; do
   [[ ", $depends," == *", $dep"* ]] || fail "Depends lacks $dep: $depends"
 done
 [[ "$(zcat "$root/usr/share/doc/orbelin/changelog.gz" | head -1)" == "orbelin ($version) "* ]] ||
