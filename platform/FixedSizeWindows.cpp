@@ -9,9 +9,40 @@
 
 #include "xdg-shell-client-protocol.h"
 
+#include <dlfcn.h>
+
 namespace platform {
 
 namespace {
+
+// The two functions of the Wayland client library the request needs, found
+// where the toolkit's Wayland plugin loaded it. Linked with the program, the
+// library (with libffi) came with every start on X11 too, where nothing
+// calls it: 28 KiB of written memory and its relocations.
+struct WaylandClient {
+    decltype(&::wl_proxy_marshal_flags) marshalFlags = nullptr;
+    decltype(&::wl_proxy_get_version) getVersion = nullptr;
+};
+
+const WaylandClient* waylandClient() {
+    static const WaylandClient client = [] {
+        WaylandClient c;
+        if (void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+            c.marshalFlags = reinterpret_cast<decltype(c.marshalFlags)>(
+                dlsym(library, "wl_proxy_marshal_flags"));
+            c.getVersion =
+                reinterpret_cast<decltype(c.getVersion)>(dlsym(library, "wl_proxy_get_version"));
+        }
+        return c;
+    }();
+    return client.marshalFlags && client.getVersion ? &client : nullptr;
+}
+
+// xdg_toplevel_unset_maximized, through the functions found above.
+void unsetMaximized(xdg_toplevel* toplevel, const WaylandClient& client) {
+    auto* proxy = reinterpret_cast<wl_proxy*>(toplevel);
+    client.marshalFlags(proxy, XDG_TOPLEVEL_UNSET_MAXIMIZED, nullptr, client.getVersion(proxy), 0);
+}
 
 bool fixedSize(const QWindow& window) { return window.minimumSize() == window.maximumSize(); }
 
@@ -40,10 +71,12 @@ private:
         // compositor says so. The request taken back right behind it reaches
         // the compositor in the same batch, before it answers.
         QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        if (auto* toplevel = native ? static_cast<xdg_toplevel*>(
-                                          native->nativeResourceForWindow("xdg_toplevel", window))
-                                    : nullptr)
-            xdg_toplevel_unset_maximized(toplevel);
+        const WaylandClient* client = waylandClient();
+        if (auto* toplevel = native && client
+                                 ? static_cast<xdg_toplevel*>(
+                                       native->nativeResourceForWindow("xdg_toplevel", window))
+                                 : nullptr)
+            unsetMaximized(toplevel, *client);
         window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
     }
 };
