@@ -17,20 +17,20 @@ namespace {
 
 } // namespace
 
-const char* FileName() {
-    return ORBELIN_LIBICAL_FILE;
-}
+const char* FileName() { return ORBELIN_LIBICAL_FILE; }
 
 TLibrary Load(const char* file) {
     // Kept loaded for the rest of the run: the writer's calls go through it.
     void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) fail(QString::fromLocal8Bit(dlerror()));
+    if (!handle)
+        fail(QString::fromLocal8Bit(dlerror()));
     TLibrary library;
     const char* missing = nullptr;
 #define ORBELIN_ICAL_FIND(name)                                                                    \
     if (!missing) {                                                                                \
         library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, #name));             \
-        if (!library.name) missing = #name;                                                        \
+        if (!library.name)                                                                         \
+            missing = #name;                                                                       \
     }
     ORBELIN_ICAL_FUNCTIONS(ORBELIN_ICAL_FIND)
 #undef ORBELIN_ICAL_FIND
