@@ -174,21 +174,15 @@ QTimer* makeTimer(QObject* owner, const QString& name, int ms, bool enabled) {
 namespace orbelin {
 
 namespace {
-// Whether the label shows a text as plain text without wrapping, with no
-// frame, margin, indent, mnemonic or text control: the size the toolkit gives
+// Whether the label shows a text as plain text (ShowsPlainText) with no
+// contents margins, minimum size or keyboard focus: the size the toolkit gives
 // it is then the bounding box of its text, which QLabel's own size hint
 // measures three times (at any width, at no width, at the widest), laying the
 // text out anew each time. (An empty text may leave a label without text,
 // which the toolkit sizes otherwise.)
 bool PlainText(const QLabel* label, const QString& text) {
-    return !text.isEmpty() && label->pixmap().isNull() && !label->wordWrap() &&
-           label->margin() == 0 && label->indent() <= 0 && label->frameWidth() == 0 &&
-           label->contentsMargins().isNull() && label->minimumSize().isNull() && !label->buddy() &&
-           label->focusPolicy() == Qt::NoFocus &&
-           !(label->textInteractionFlags() &
-             (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
-           (label->textFormat() == Qt::PlainText ||
-            (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)));
+    return ShowsPlainText(*label, text) && label->contentsMargins().isNull() &&
+           label->minimumSize().isNull() && label->focusPolicy() == Qt::NoFocus;
 }
 } // namespace
 

@@ -358,18 +358,23 @@ void TMapPicture::Changed(const QRegion& region, bool now) {
     }
 }
 
+bool ShowsPlainText(const QLabel& label, const QString& text) {
+    return !text.isEmpty() && label.pixmap().isNull() && !label.wordWrap() && label.margin() == 0 &&
+           label.indent() <= 0 && label.frameWidth() == 0 && !label.buddy() &&
+           !(label.textInteractionFlags() &
+             (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           (label.textFormat() == Qt::PlainText ||
+            (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)));
+}
+
 void TCaption::paintEvent(QPaintEvent* e) {
     const QString shown = text();
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    const bool plain = textFormat() == Qt::PlainText ||
-                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
     // Where the label itself hands its text to the style's drawItemText, which
     // draws it from the contents' top left in the foreground colour.
-    if (shown.isEmpty() || !plain || !pixmap().isNull() || wordWrap() || !isEnabled() ||
-        margin() != 0 || indent() > 0 || frameWidth() != 0 || buddy() ||
-        layoutDirection() != Qt::LeftToRight || !(align & Qt::AlignLeft) || !(align & Qt::AlignTop) ||
-        (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
-        shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\t'))) {
+    if (!ShowsPlainText(*this, shown) || !isEnabled() || layoutDirection() != Qt::LeftToRight ||
+        !(align & Qt::AlignLeft) || !(align & Qt::AlignTop) || shown.contains(QLatin1Char('\n')) ||
+        shown.contains(QLatin1Char('\t'))) {
         QLabel::paintEvent(e);
         return;
     }

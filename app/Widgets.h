@@ -60,6 +60,11 @@ QRect TextRoom(const QAbstractButton* button);
 // longer than the text the layout was made for.
 void FitTextToRoom(QAbstractButton* button);
 
+// Whether the label shows `text` as one run of plain text, as the style's
+// item text draws it: a text that is not empty and not markup, no picture,
+// wrapping, margin, indent, frame, mnemonic buddy or selection.
+bool ShowsPlainText(const QLabel& label, const QString& text);
+
 using TNotifyEvent = std::function<void(QObject* sender)>;
 
 // A single-selection list of text entries, rows of a fixed height. The

@@ -436,7 +436,7 @@ void TNKCalendar::SetMark(int day, bool value) {
     // Only the day's own cell shows its mark.
     const TGridCell cell = CellOfDay(day, FirstDayOffset_);
     if (cell.Col >= 0 && cell.Col < ColCount() && cell.Row >= FixedRows() && cell.Row < RowCount())
-        update(CellRect(cell.Col, cell.Row).adjusted(-kCellReach, -kCellReach, kCellReach, kCellReach));
+        UpdateCell(cell.Col, cell.Row);
 }
 
 bool TNKCalendar::Marks(int day) const {
@@ -525,8 +525,12 @@ void TNKCalendar::UpdateChangedCells() {
         for (int col = 0; col < cols; ++col) {
             const std::optional<TCellLook>& painted = PaintedLooks_[static_cast<std::size_t>(row * cols + col)];
             if (!painted || *painted != CellLook(col, row))
-                update(CellRect(col, row).adjusted(-kCellReach, -kCellReach, kCellReach, kCellReach));
+                UpdateCell(col, row);
         }
+}
+
+void TNKCalendar::UpdateCell(int col, int row) {
+    update(CellRect(col, row).adjusted(-kCellReach, -kCellReach, kCellReach, kCellReach));
 }
 
 void TNKCalendar::resizeEvent(QResizeEvent* e) {

@@ -317,6 +317,8 @@ private:
     // Asks to paint again the cells whose look is not the one they were last
     // painted whole with (all of them before the first paint).
     void UpdateChangedCells();
+    // Asks to paint one cell again, with what it draws past its rectangle.
+    void UpdateCell(int col, int row);
     // Column width and row height from the client size: seven of each with six lines between.
     void ApplySizeRule(QSize client);
 
